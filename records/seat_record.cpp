@@ -1,0 +1,17 @@
+#include "records/seat_record.h"
+
+void SeatRecord::Encode(RecordBuffer& buf, size_t at) const {
+    buf.SetText(at + 0, 20, Name);
+    buf.SetText(at + 20, 30, Avatar);
+    buf.SetText(at + 50, 100, Comments);
+    buf.SetI16(at + 150, Level);
+    buf.SetI16(at + 152, SoundSet);
+}
+
+void SeatRecord::Decode(const RecordBuffer& buf, size_t at) {
+    Name = buf.GetText(at + 0, 20);
+    Avatar = buf.GetText(at + 20, 30);
+    Comments = buf.GetText(at + 50, 100);
+    Level = buf.GetI16(at + 150);
+    SoundSet = buf.GetI16(at + 152);
+}
