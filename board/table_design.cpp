@@ -57,8 +57,8 @@ void AddLabels(FormModel& f) {
     f.Controls[ControlKey("lblHoldCard", 1)] = Make(label, 0, 0, {73, 99}, true);
     f.Controls["Label1"] = Make(label, 0, 0, {81, 106}, true);
     f.Controls["LabelPeek"] = Make(label, 0, 0, kPeekLabel, false);
-    f.Controls["lblRules"] = Make(label, 3, 24, kRulesLabel, true);
-    f.Controls["lblLevel"] = Make(label, 3, 70, kLevelLabel, true);
+    f.Controls["lblRules"] = Make(label, kCaptionsLeft, kRulesTop, kRulesLabel, true);
+    f.Controls["lblLevel"] = Make(label, kCaptionsLeft, kLevelTop, kLevelLabel, true);
     f.Controls["lblHighlight"] = Make(label, 0, 0, {81, 106}, false);
     f.Controls["StatusMsg"] = Make(label, 0, 0, kStatusNotice, false);
     f.At("StatusMsg").FontSize = kMessageFontSize;

@@ -47,6 +47,8 @@ inline constexpr DesignSize kAvatarBox{120, 120};
 inline constexpr DesignSize kSmallAvatarBox{110, 110};
 inline constexpr DesignSize kRulesLabel{100, 45};
 inline constexpr DesignSize kLevelLabel{100, 16};
+// Where the rules and level captions stand when the table leaves that corner free.
+inline constexpr double kCaptionsLeft = 3, kRulesTop = 24, kLevelTop = 70;
 inline constexpr DesignSize kTipPointer{32, 32};  // imgTip, imgTipUp
 
 // The frame label behind a player's hold piles: normal rows, the small opponent rows of three

@@ -45,6 +45,7 @@ void TableLayout::StartUp(const Game& g, int savedMode) {
     SizeDeckAndTurn();
     PlaceStatusArea();
     PlaceAvatars();
+    PlaceRulesCaptions();
     // The window is placed after the first layout, and its table takes the size it gets then.
     requests_.WindowSize = false;
     StartingUp = false;
@@ -90,6 +91,7 @@ void TableLayout::Setup_Layout(const Game& g, int Players, int Centers) {
         Change_Display(1);
         if (KeepsRowsUp(NumPlayers, savedMode)) Change_Display(0);
     }
+    PlaceRulesCaptions();
 }
 
 // The table has two to four players and three or four centers, four whenever more than two

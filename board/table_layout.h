@@ -86,6 +86,10 @@ class TableLayout {
     // The part of the remark box (Label9 2) that the window shows: clear of every pile, frame
     // and text around it.
     BoxRect RemarkBox() const;
+    // The rules and level captions at the table's left edge, as high as they cover nothing.
+    void PlaceRulesCaptions();
+    bool PlaceRulesCaptionsClearOf(bool overMessages);
+    bool CaptionsKeepClearOf(std::string_view key, const ControlGeom& c) const;
 
     void Change_Display(int Action);
     void SetCardSize();

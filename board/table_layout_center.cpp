@@ -149,6 +149,7 @@ void TableLayout::PlaceStatusArea() {
     requests_.WindowSize = true;
     PlaceAvatars();
     PlaceStatusNotice();
+    PlaceRulesCaptions();
 }
 
 // The Internet game's notices, up to seven lines, stand whole in the table's corner over the
@@ -183,6 +184,7 @@ void TableLayout::PlaceAvatars() {
     avatar.Left = form_.Width - avatar.Width;
     SizeDeckAndTurn();
     Ctl("imgSlap").Left = avatar.Left;
+    PlaceRulesCaptions();
 }
 
 double TableLayout::MinTableHeight() const {

@@ -51,6 +51,7 @@ void TableLayout::Change_Display(int Action) {
     PlaceCenterArea();
     // The labels follow the new card size, so a switch gives the same table as a fresh start.
     if (Action == 1) Place_Labels();
+    PlaceRulesCaptions();
 }
 
 void TableLayout::SwitchCardSize() {

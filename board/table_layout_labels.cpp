@@ -23,6 +23,7 @@ void TableLayout::Place_Labels() {
         PlaceLabelsFourCentersTwo();
     else
         PlaceLabelsThreeCenters();
+    PlaceRulesCaptions();
 }
 
 namespace {

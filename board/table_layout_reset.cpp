@@ -77,6 +77,7 @@ void TableLayout::PlaceAvatarBox() {
     }
     Ctl("imgSlap").Left = avatar.Left;
     Ctl("imgSlap").Top = avatar.Top;
+    PlaceRulesCaptions();
 }
 
 void TableLayout::Show_CenterPiles() {

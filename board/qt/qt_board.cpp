@@ -303,6 +303,8 @@ void QtBoard::LoadAvatar(const std::string& fileName) {
         t.Ctl("imgSlap").Left = avatar.Left;
         t.Ctl("imgSlap").Top = avatar.Top;
     }
+    // The rules and level captions keep clear of the avatar where it now stands.
+    t.PlaceRulesCaptions();
     parts_.view.SetAvatar(picture);
 }
 

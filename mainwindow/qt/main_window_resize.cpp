@@ -80,6 +80,7 @@ void MainWindow::ApplyResize() {
         layout.Ctl("imgSlap").Left = a.AvatarLeft;
         // The stock and the turn markers stand under the avatar on a wide table.
         layout.SizeDeckAndTurn();
+        layout.PlaceRulesCaptions();
     }
     const BoardLooks& looks = p_.looks;
     if (looks.BackgroundIndex != 0 && looks.BackgroundIndex != looks.BackgroundCount + 1)

@@ -226,3 +226,60 @@ TEST(RemarkBox, StandsClearOfThePilesOnEveryTable) {
                     EXPECT_GE(t.RemarkBox().height, 29);
                 }
 }
+
+// A pile of a player at the table: the rows of players 3 and 4 and their depth shapes stay
+// loaded, hidden, on a table for fewer.
+bool InPlay(const TableLayout& t, const std::string& key) {
+    const char* rows[] = {"Picture7_", "Picture1_", "Picture2_", "Picture3_"};
+    for (int player = t.NumPlayers + 1; player <= 4; ++player)
+        if (key.rfind(rows[player - 1], 0) == 0) return false;
+    if (key.rfind("Stack_", 0) == 0) return std::stoi(key.substr(6)) <= 25 * t.NumPlayers;
+    return true;
+}
+
+// The rules and level captions cover no card, stock, center block or hold frame on any table,
+// fresh or re-laid from another count of players; where the table leaves the top left corner
+// free (two and three players with normal cards), they stand there as designed, just under the
+// menu picture.
+TEST(RulesCaptions, CoverNoCardOnAnyTable) {
+    const std::pair<int, int> tables[] = {{2, 3}, {2, 4}, {3, 4}, {4, 4}};
+    const auto covered = [](const TableLayout& t) {
+        std::string hit;
+        for (const char* caption : {"lblRules", "lblLevel"}) {
+            const ControlGeom& l = t.Ctl(caption);
+            const BoxRect r{l.Left, l.Top, l.Width, l.Height};
+            for (const auto& [key, c] : t.Form().Controls) {
+                // A pile counts hidden too: the deal shows it.
+                const bool pile = (key.rfind("Picture", 0) == 0 && key != "Picture1_0") ||
+                                  key.rfind("PicCenter_", 0) == 0 ||
+                                  (key.rfind("Stack_", 0) == 0 && key != "Stack_0");
+                const bool place = key == "ImgHold" || key == "imgCenter" ||
+                                   key.rfind("Label3_", 0) == 0 || key == "Label1" ||
+                                   key == "imgMenu" || key == "ImgAvatar";
+                const bool atTable = pile ? InPlay(t, key) : c.Visible;
+                if ((pile || place) && atTable && r.Overlaps({c.Left, c.Top, c.Width, c.Height}))
+                    hit += std::string(caption) + " on " + key + " ";
+            }
+        }
+        return hit;
+    };
+    for (int screen : {9600, kScreen800, kScreen1024, 19200, 28800})
+        for (int mode = 0; mode <= 3; ++mode)
+            for (const auto& [players, centers] : tables)
+                for (const auto& [fromPlayers, fromCenters] : tables) {
+                    SCOPED_TRACE(::testing::Message()
+                                 << screen << " mode " << mode << ": " << fromPlayers << "x"
+                                 << fromCenters << " to " << players << "x" << centers);
+                    TableLayout t = FreshTable(fromPlayers, fromCenters, mode, screen);
+                    EXPECT_EQ(covered(t), "");
+                    const Game g = TableGame(players, centers);
+                    t.Setup_Layout(g, fromPlayers, fromCenters);
+                    t.Reset_Table(g);
+                    EXPECT_EQ(covered(t), "");
+                    if (players < 4 && mode < 2 && screen >= kScreen1024) {
+                        EXPECT_EQ(t.Ctl("lblRules").Left, 3);
+                        EXPECT_EQ(t.Ctl("lblRules").Top, 24);
+                        EXPECT_EQ(t.Ctl("lblLevel").Top, 70);
+                    }
+                }
+}

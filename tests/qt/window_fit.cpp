@@ -232,9 +232,6 @@ const Meant kMeant[] = {
     {"Picture1_0", ".*", "the moving card slides over the table"},
     {"picPanel", ".*", "the drawn menu bar opens over the table's top edge"},
     {"imgTip(Up)?", ".*", "the tutorial's pointers point at the piles and labels of its step"},
-    {"lbl(Rules|Level)", "Picture1_1|Stack_(2[6-9]|[34][0-9]|50)",
-     "a four-player row puts the first opponent's side pile at 63 or 80 pixels, inside the top "
-     "left corner that the rules and level labels are designed for"},
 };
 
 bool OnPurpose(const std::string& a, const std::string& b) {
