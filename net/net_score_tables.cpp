@@ -8,6 +8,7 @@
 #include "platform/file_util.h"
 #include "platform/vb_strings.h"
 #include "records/folder_lists.h"
+#include "records/net_score_checks.h"
 
 namespace {
 
@@ -67,6 +68,13 @@ std::string NetScoreTables::ShownPath() const {
 void NetScoreTables::Redraw() {
     ClearSelection();
     if (players_ == 2 && scoreFile_ == 0) label_ = "Quorvane Player: " + owner_;
+    // A damaged file is told once: its sound rows take its place before it is read.
+    const NetScoreCheck check = MendNetScoreFile(ShownPath(), players_, owner_);
+    if (!check.told.empty()) dialogs_.MsgBox(check.told, mb::OkOnly | mb::Exclamation, "Quorvane");
+    if (!check.usable) {
+        rows_.clear();
+        return Failed("This score file cannot be read.", check.error);
+    }
     std::string error;
     auto rows = ReadNetScoreRows(ShownPath(), players_, &error);
     rows_ = rows ? std::move(*rows) : std::vector<NetScoreRow>{};

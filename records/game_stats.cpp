@@ -57,6 +57,7 @@ void GameRecords::Scores_Net(const std::string& winner) {
 
     const NetScoresOutcome out = ::Scores_Net(g.AppFolder, game);
     if (!sv.dialogs) return;
+    if (!out.damage.empty()) sv.dialogs->MsgBox(out.damage, mb::Exclamation, "Internet Scores");
     if (out.overflowing) sv.dialogs->MsgBox(kGamesWarningText, mb::Information, kGamesWarningTitle);
     if (!out.ok)
         sv.dialogs->MsgBox("This game could not be added to your Internet scores.\n\n" + out.error,

@@ -4,6 +4,7 @@
 
 #include "platform/file_util.h"
 #include "platform/vb_strings.h"
+#include "records/net_score_checks.h"
 #include "records/record_list.h"
 #include "records/score_record.h"
 #include "records/stats.h"
@@ -106,6 +107,9 @@ NetScoresOutcome Scores_Net(const std::string& appFolder, const NetGameResult& g
         out.ranFileCreated = true;
     }
     const std::string path = NetScoreFilePath(appFolder, game);
+    const NetScoreCheck check = MendNetScoreFile(path, game.players, game.playerName);
+    out.damage = check.told;
+    if (!check.usable) return fail(check.error);
     auto file = ReadAllRecords<ScoreRecord>(path);
     if (!file) return fail("cannot read " + path);
     if (file->empty()) file->push_back(Header(game.playerName));
@@ -115,8 +119,9 @@ NetScoresOutcome Scores_Net(const std::string& appFolder, const NetGameResult& g
     if (game.players == 2) {
         const long n = TwoPlayerRow(*file, marker, game.opponents[1]);
         if (n > kLastRecord) return fail("The score file is full: please clear it.");
+        // A row past the marker is a new one: what the file holds there is no score.
+        ScoreRecord row = n <= marker ? Get(*file, n) : ScoreRecord{};
         marker = std::max(marker, n);
-        ScoreRecord row = Get(*file, n);
         CountGame(row, game.humanWon, game.margin, out.overflowing);
         row.Name = game.opponents[1];
         row.Numbers[3] = static_cast<i16>(marker);

@@ -25,6 +25,7 @@ struct NetScoresOutcome {
     std::string error;            // why the file was not written (it is as it was)
     bool overflowing = false;     // a games count has passed 32000
     bool ranFileCreated = false;  // the score-file list needs listing again
+    std::string damage;           // what the player is told of a damaged score file, mended
 };
 
 // True when `name` is the name of opponent 1 or 2 or, with four players, 3 (exact comparison).
