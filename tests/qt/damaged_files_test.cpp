@@ -5,12 +5,16 @@
 
 #include <QComboBox>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <random>
 
 #include "engine/personality.h"
 #include "engine/snapshot_codec.h"
+#include "mainwindow/command_gate.h"
+#include "mainwindow/menu_commands.h"
+#include "mainwindow/qt/menu_controller.h"
 #include "platform/file_util.h"
 #include "platform/record_file.h"
 #include "records/comment_file.h"
@@ -199,6 +203,160 @@ TEST(DamagedFiles, EachIsToldOnceAndNeverUsedAndNothingElseIsLost) {
                 name != "Prefs.sav") {
                 EXPECT_EQ(ReadWholeFile(path), damaged) << where;
             }
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+}
+
+namespace {
+
+ScoreRecord Score(const std::string& name, i16 games, i16 wins, i16 margin, i16 marker) {
+    ScoreRecord r;
+    r.Name = name;
+    r.Numbers = {games, wins, margin, marker};
+    return r;
+}
+
+// An Internet score file of Ann's and what is left of it after each kind of damage.
+struct NetFile {
+    const char* rel;
+    int players;
+    const char* competition;  // chosen in the window's score-file box; "" the default file
+    std::vector<ScoreRecord> records;
+    long badRow;                                // the row spoilt to fail its checks
+    std::vector<std::string> keptCut, keptBad;  // the names kept, as the table shows them
+};
+
+const NetFile kNetFiles[] = {
+    {"users/Ann_2.ran",
+     2,
+     "",
+     {Score("Ann", 6, 3, 10, 4), Score("Bob", 2, 1, 5, 2), Score("Cy", 2, 1, 3, 3),
+      Score("Dee", 2, 1, 2, 4)},
+     3,
+     {"Bob", "Cy"},
+     {"Bob", "Dee"}},
+    {"users/Ann_3_Spring.rcm",
+     3,
+     "Spring",
+     {Score("Ann", 2, 1, 4, 5), Score("Ann", 1, 1, 4, 2), Score("Bob", 1, 0, -4, 2),
+      Score("Cy", 1, 0, -4, 2), Score("Ann", 1, 0, -3, 5), Score("Dee", 1, 1, 3, 5),
+      Score("Eve", 1, 0, -3, 5)},
+     3,
+     {"Ann", "Bob", "Cy"},
+     {"Ann", "Dee", "Eve"}},
+};
+
+// The names the score window's table shows, in its order, without the separator rows.
+std::vector<std::string> ShownNames(QWidget& window) {
+    std::vector<std::string> names;
+    auto* grid = Find<QTableWidget>(window, "GridNET");
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (auto* item = grid->item(r, 0); item && !item->text().trimmed().isEmpty())
+            names.push_back(item->text().toStdString());
+    return names;
+}
+
+// The Internet menu's Internet Game Scores, then the file's player count and score file.
+QWidget* OpenScores(ProgramRun& run, const NetFile& file) {
+    run.root->Menus().Commands().Run(menu::kInternet, 1);
+    QApplication::processEvents();
+    auto* window = run.root->Window().findChild<QWidget*>("frmScoresNet");
+    if (!window || file.players == 2) return window;
+    emit Find<QComboBox>(*window, "cboMulti")->activated(file.players - 2);
+    auto* files = Find<QComboBox>(*window, "Combo1");
+    const int chosen = files->findText(file.competition);
+    emit files->activated(chosen);
+    return window;
+}
+
+}  // namespace
+
+// Damage found as the score window shows the file: told once, with what is kept; the table shows
+// only the rows that pass their checks, which take the file's place in the same records; the
+// other score file is untouched.
+TEST(DamagedFiles, InternetScoreFilesShowOnlyTheirSoundRowsAndAreToldOnce) {
+    TestApp();
+    QTemporaryDir home, config;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    const std::string prepared = home.path().toStdString() + "/Prepared";
+    {
+        ProgramRun first;
+        first.OnWindow("frmWelcome", [](QWidget* w) {
+            w->findChild<QComboBox*>("Combo1")->setEditText("Ann");
+            w->findChild<QAbstractButton*>("Command1")->click();
+        });
+        ASSERT_TRUE(first.Start(prepared));
+    }
+    for (const NetFile& file : kNetFiles)
+        ASSERT_TRUE(WriteAllRecords(JoinPath(prepared, file.rel), file.records));
+
+    const char* kinds[] = {"cut", "random bytes", "a row failing its checks", "empty"};
+    int n = 0;
+    for (const NetFile& file : kNetFiles) {
+        for (const std::string kind : kinds) {
+            const std::string where = std::string(file.rel) + " " + kind;
+            SCOPED_TRACE(where);
+            const std::string folder = home.path().toStdString() + "/Net" + std::to_string(++n);
+            fs::copy(prepared, folder, fs::copy_options::recursive);
+            const std::string path = JoinPath(folder, file.rel);
+            const size_t size = file.records.size() * ScoreRecord::kSize;
+            if (kind == "a row failing its checks") {
+                std::vector<ScoreRecord> spoilt = file.records;
+                // More games won than played, or a row in use without a game.
+                spoilt[static_cast<size_t>(file.badRow - 1)].Numbers[file.players == 2 ? 1 : 0] =
+                    file.players == 2 ? 5 : 0;
+                ASSERT_TRUE(WriteAllRecords(path, spoilt));
+            } else {
+                for (const Damage& d : kDamages)
+                    if (d.kind == kind) d.apply(path, size - ScoreRecord::kSize / 2);
+            }
+            std::vector<std::string> kept;
+            if (kind == "cut") kept = file.keptCut;
+            if (kind == "a row failing its checks") kept = file.keptBad;
+            const std::string other =
+                JoinPath(folder, kNetFiles[&file == &kNetFiles[0] ? 1 : 0].rel);
+            const auto otherBefore = ReadWholeFile(other);
+
+            ProgramRun run;
+            run.OnWindow("frmWelcome", [](QWidget* w) {
+                w->findChild<QComboBox*>("Combo1")->setEditText("Ann");
+                w->findChild<QAbstractButton*>("Command1")->click();
+            });
+            ASSERT_TRUE(run.Start(folder));
+            const std::string name = fs::path(file.rel).filename().string();
+            EXPECT_EQ(run.BoxesWith(name), 0);
+            for (int open = 1; open <= 2; ++open) {
+                QWidget* window = OpenScores(run, file);
+                ASSERT_TRUE(window);
+                EXPECT_EQ(run.BoxesWith(name), 1) << "open " << open;
+                EXPECT_EQ(ShownNames(*window), kept) << "open " << open;
+                window->close();
+                QApplication::processEvents();
+            }
+            const std::string told = run.boxes.empty() ? "" : run.boxes.back().text;
+            EXPECT_NE(told.find(kept.empty() ? "every score it held is lost" : "are lost"),
+                      std::string::npos)
+                << told;
+
+            // The rows kept stand as the file's records, the header's totals with them unless the
+            // header itself was lost.
+            const auto now = ReadAllRecords<ScoreRecord>(path);
+            ASSERT_TRUE(now && !now->empty());
+            EXPECT_EQ(fs::file_size(path) % ScoreRecord::kSize, 0u);
+            const ScoreRecord& header = (*now)[0];
+            EXPECT_EQ(header.Name, "Ann");
+            const long rows = static_cast<long>(kept.size());
+            const i16 marker = static_cast<i16>(rows == 0           ? 1
+                                                : file.players == 2 ? 1 + rows
+                                                                    : 2 + rows - file.players);
+            const auto& numbers = file.records[0].Numbers;
+            EXPECT_EQ(header.Numbers,
+                      rows == 0 ? (std::array<i16, 4>{0, 0, 0, 1})
+                                : (std::array<i16, 4>{numbers[0], numbers[1], numbers[2], marker}));
+            EXPECT_EQ(now->size(), kept.size() + 1);
+            EXPECT_EQ(ReadWholeFile(other), otherBefore);
+            run.Close();
             if (::testing::Test::HasFailure()) return;
         }
     }
