@@ -64,6 +64,7 @@ AppRoot::AppRoot(std::string appFolder) : appFolder_(std::move(appFolder)) {
     RecordsWindowsParts windows{game_, records_, records_.Profile(), services_};
     windows.window = &window_;
     windows.layout = &board_->layout;
+    windows.table = board_->view;
     windows.looks = &looks_;
     windows.repaintTable = [this] { board_->view->update(); };
     windows.versionMajor = kVersionMajor;

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "board/card_look.h"
 #include "engine/engine.h"
@@ -18,7 +19,9 @@
 #include "records/qt/dialog_widgets.h"
 #include "records/text_lines.h"
 #include "records/tutorial_pointers.h"
+#include "records/tutorial_script.h"
 #include "records/tutorial_table.h"
+#include "records/tutorial_window_place.h"
 #include "shared/record_io.h"
 
 namespace {
@@ -27,6 +30,9 @@ constexpr const char* kTitle = "Tutorial";
 // On a screen of kWideTwips or more the table draws this narrow, so the window has room beside it.
 constexpr i32 kTableTwips = 12200;
 constexpr int kTwipsPerPixel = 15;
+// 4200 x 4545 twips: narrow enough to stand beside the table without covering its piles.
+constexpr int kDesignWidth = 280;
+constexpr int kDesignHeight = 303;
 
 }  // namespace
 
@@ -67,8 +73,7 @@ FrmTutorial::FrmTutorial(TutorialParts parts, QWidget* parent)
     all->addLayout(panel, 1);
     all->addLayout(buttons);
 
-    // 4200 x 4545 twips: narrow enough to stand beside the table without covering its piles.
-    setFixedSize(280, 303);
+    setFixedSize(kDesignWidth, kDesignHeight);
 
     endTimer_ = new QTimer(this);
     endTimer_->setInterval(100);
@@ -108,6 +113,11 @@ bool FrmTutorial::Start() {
     // the one shown and named now.
     if (parts_.sv.board) parts_.sv.board->LoadAvatar(g.Opp[1].Avatar);
     if (parts_.sv.status) parts_.sv.status->StatusBar_Clear();
+    texts_.clear();
+    // A step after the computer's turn shows the turn's end below its text.
+    for (const std::string& line : *lines)
+        texts_.push_back(ParseTutorialLine(line).text + "\n\n" + kTurnOverLine);
+    PlaceWindow(false);
     flow_.Start(std::move(*lines));
     return true;
 }
@@ -250,13 +260,52 @@ void FrmTutorial::ClearPicture() {
 }
 
 void FrmTutorial::MoveToScreenEdge() {
+    PlaceWindow(true);
+}
+
+void FrmTutorial::PlaceWindow(bool atEdge) {
     const QScreen* screen = this->screen();
-    if (!screen) return;
+    if (!screen || !parts_.layout || !parts_.table) return;
     const QRect area = screen->availableGeometry();
-    int left = area.right() - frameGeometry().width();
-    // Beside a wide table the window stands a little in from the edge.
-    if (tutorialScreenWidth_ > 12000) left -= 1770 / kTwipsPerPixel;
-    move(std::max(area.left(), left), y());
+    const QRect frame = frameGeometry();
+    const QSize extra = frame.size() - size();
+    TutorialWindowAsk ask;
+    ask.screen = {double(area.x()), double(area.y()), double(area.width()), double(area.height())};
+    const QPoint table = parts_.table->mapToGlobal(QPoint(0, 0));
+    ask.tableLeft = table.x();
+    ask.tableTop = table.y();
+    ask.cover = TutorialCoverOf(*parts_.layout);
+    ask.width = kDesignWidth + extra.width();
+    ask.height = kDesignHeight + extra.height();
+    ask.preferLeft = frame.x() + (frame.width() - ask.width) / 2;
+    ask.preferTop = frame.y() + (frame.height() - ask.height) / 2;
+    if (atEdge) {
+        ask.preferLeft = area.x() + area.width() - ask.width;
+        // Beside a wide table the window stands a little in from the edge.
+        if (tutorialScreenWidth_ > 12000) ask.preferLeft -= 1770.0 / kTwipsPerPixel;
+        ask.preferLeft = std::max<double>(area.x(), ask.preferLeft);
+    }
+    const BoxRect place = PlaceTutorialWindow(ask, [&](double width) {
+        return HeightForWidth(static_cast<int>(width) - extra.width()) + extra.height();
+    });
+    setFixedSize(static_cast<int>(place.width) - extra.width(),
+                 static_cast<int>(place.height) - extra.height());
+    move(static_cast<int>(place.left), static_cast<int>(place.top));
+}
+
+int FrmTutorial::HeightForWidth(int width) const {
+    // The text takes what the picture, the buttons and the margins leave.
+    layout()->activate();
+    const int besideText = this->width() - lblTipText_->width();
+    const int aroundText = height() - lblTipText_->height();
+    const QString shown = lblTipText_->text();
+    int tallest = 0;
+    for (const std::string& text : texts_) {
+        lblTipText_->setText(QString::fromStdString(text));
+        tallest = std::max(tallest, lblTipText_->heightForWidth(width - besideText));
+    }
+    lblTipText_->setText(shown);
+    return tallest + aroundText;
 }
 
 // --- TutorialHost: the table ------------------------------------------------------------

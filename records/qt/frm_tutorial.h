@@ -25,6 +25,8 @@ struct TutorialParts {
     // The main window's table, where the pointers stand; `tableChanged` repaints it.
     TableLayout* layout = nullptr;
     std::function<void()> tableChanged{};
+    // The table's view: the window keeps clear of the cards the layout places on it.
+    QWidget* table = nullptr;
     // The card sound set in use.
     const BoardLooks* looks = nullptr;
     // The program's own copy of the shipped files: a damaged prepared position is taken from
@@ -91,6 +93,11 @@ class FrmTutorial : public QDialog, private TutorialHost {
     void Abandon(const std::string& message) override;
 
     void TwoPlayerTable();
+    // Puts the window where the script puts it (`atEdge`: against the screen's right edge) or,
+    // where it would cover the table's cards there, where it covers the fewest.
+    void PlaceWindow(bool atEdge);
+    // The frame height a window of `width` needs for the tallest of the script's texts.
+    int HeightForWidth(int width) const;
     void TableChanged();
     // Ends the tutorial once nothing is moving on the table.
     void EndWhenStill();
@@ -102,6 +109,7 @@ class FrmTutorial : public QDialog, private TutorialHost {
     bool running_ = false;
     bool ended_ = false;
     i32 tutorialScreenWidth_ = 0;
+    std::vector<std::string> texts_;  // every step's text, as tall as it is shown
     QLabel* picture1_ = nullptr;
     QLabel* lblTipText_ = nullptr;
     QPushButton* cmdNextTip_ = nullptr;

@@ -139,6 +139,7 @@ void RecordsWindows::ShowTutorial() {
     if (tutorial_) tutorial_->deleteLater();
     TutorialParts parts{p_.g, p_.records, p_.sv};
     parts.layout = p_.layout;
+    parts.table = p_.table;
     parts.tableChanged = p_.repaintTable;
     parts.looks = p_.looks;
     parts.stagedFolder = p_.stagedFolder;

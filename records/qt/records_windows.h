@@ -31,6 +31,7 @@ struct RecordsWindowsParts {
     TableLayout* layout = nullptr;
     const BoardLooks* looks = nullptr;
     std::function<void()> repaintTable{};
+    QWidget* table = nullptr;  // the table's view, where the layout's pixels count from
     std::string stagedFolder{};
     int versionMajor = 0;
     int versionMinor = 0;

@@ -75,6 +75,10 @@ std::string SizeText(QSize s) {
     return std::to_string(s.width()) + "x" + std::to_string(s.height());
 }
 
+std::string RectText(QRect r) {
+    return SizeText(r.size()) + " at " + std::to_string(r.x()) + "," + std::to_string(r.y());
+}
+
 // Answers the program's modal windows as they come: each is read (every page of its tabs)
 // before the answer that the test has set for it by object name, or else Escape.
 class Modals {
@@ -192,9 +196,9 @@ void CheckOpenWindows(QWidget& main, const std::string& where, Findings& out) {
     QApplication::processEvents();
 }
 
-// The first-run tutorial, step by step as far as Next leads without a play: its window and the
-// table of each step.
-void CheckTutorialSteps(Program& p, const std::string& where, Findings& out);
+// The first-run tutorial, step by step as far as Next leads without a play: its window, where it
+// stands over the table (in `cover`), and the table of each step.
+void CheckTutorialSteps(Program& p, const std::string& where, Findings& cover, Findings& out);
 
 // With two players, and on a screen wider than 800 pixels, the avatar stands against the table's
 // right edge (outside the tutorial, whose table on a wide screen leaves room for its window).
@@ -218,13 +222,40 @@ Geometry CheckTable(Program& p, const std::string& where, Findings& out) {
     return TableSnapshot(p.Table(), p.Layout().Form());
 }
 
-void CheckTutorialSteps(Program& p, const std::string& where, Findings& out) {
+// The tutorial window leaves in sight the cards the player plays from and to, the center piles
+// and the pointers; where the screen has room beside the table (`wholeTable`), the stock and the
+// opponent's cards and picture too.
+void CheckTutorialCover(Program& p, const QWidget& tutorial, bool wholeTable,
+                        const std::string& where, Findings& out) {
+    const QPoint origin = p.Table().mapToGlobal(QPoint(0, 0));
+    const QRect window = tutorial.frameGeometry().translated(-origin);
+    const auto starts = [](const std::string& key, const char* prefix) {
+        return key.rfind(prefix, 0) == 0;
+    };
+    for (const auto& [key, c] : p.Layout().Form().Controls) {
+        if (!c.Visible || c.Width <= 0 || c.Height <= 0) continue;
+        const bool stock = key == "PicCenter_0";
+        const bool played = starts(key, "Picture7_") || (starts(key, "PicCenter_") && !stock) ||
+                            key == "imgCenter" || key == "ImgHold" || starts(key, "imgTip");
+        const bool card = stock || starts(key, "Picture1_") || key == "ImgAvatar";
+        if (!played && !(wholeTable && card)) continue;
+        const QRect box(QPoint(std::lround(c.Left), std::lround(c.Top)),
+                        QSize(std::lround(c.Width), std::lround(c.Height)));
+        if (window.intersects(box))
+            out.push_back(where + ": the tutorial window " + RectText(window) + " covers " + key +
+                          " " + RectText(box));
+    }
+}
+
+void CheckTutorialSteps(Program& p, const std::string& where, Findings& cover, Findings& out) {
     auto* tutorial = p.root->Window().findChild<QWidget*>("frmTutorial");
     if (!tutorial || !tutorial->isVisible()) return ADD_FAILURE() << where << ": no tutorial";
     auto* next = tutorial->findChild<QAbstractButton*>("cmdNextTip");
+    const bool wholeTable = p.Layout().ScreenWidth > kNarrowTwips;
     for (int step = 1; step <= 30; ++step) {
         const std::string here = where + " tutorial step " + std::to_string(step);
         CheckTextsFit(*tutorial, here, out);
+        CheckTutorialCover(p, *tutorial, wholeTable, here, cover);
         CheckTable(p, here, out);
         if (!next || !next->isEnabled() || !next->isVisible()) return;
         next->click();
@@ -538,8 +569,7 @@ TEST(WindowsFit, EveryWindowAtEveryScreenSizeAndPlayerCount) {
         // window with two players.
         modals.where = at + "first start";
         ASSERT_TRUE(p.Start(folder));
-        // Step by step on one screen: each step takes its pauses.
-        if (screen.size.width() == 1024) CheckTutorialSteps(p, modals.where, table);
+        CheckTutorialSteps(p, modals.where, found, table);
         CheckOpenWindows(p.root->Window(), modals.where, found);
         const Geometry afterTutorial = CheckTable(p, at + "after the first tutorial", found);
         CheckDisplaySizes(p, at + "display size", table);
