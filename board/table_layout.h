@@ -107,6 +107,8 @@ class TableLayout {
     void ShowHoldImage(const Game& g);
 
     void ClearBoard();
+    // The table of a start before its first deal: empty piles, the side piles face down.
+    void ShowUndealtTable();
     void PlaceCenterArea();
     void PlaceHoldLabels();
     void SizeDeckAndTurn();

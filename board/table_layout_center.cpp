@@ -20,6 +20,14 @@ void TableLayout::ClearBoard() {
     }
 }
 
+void TableLayout::ShowUndealtTable() {
+    ClearBoard();
+    // A new deal's reset hides the side piles until the cards come; before any deal they lie
+    // face down on the table.
+    Ctl("Picture7", 1).Visible = true;
+    Ctl("Picture1", 1).Visible = true;
+}
+
 void TableLayout::PlaceCenterArea() {
     ControlGeom& center = Ctl("imgCenter");
     const bool block = NumCenters == 4;

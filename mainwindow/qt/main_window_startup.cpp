@@ -269,9 +269,13 @@ bool MainWindow::ChangePlayer() {
     if (!calls_.signIn()) return false;
     // The same player keeps the table as it is, a game under way too.
     if (calls_.playerRecNum() == before) return true;
-    // The new profile has laid the table out afresh, with no game on it.
+    // The new profile has laid the table out afresh, and the last player's game went with
+    // them: the table is the undealt one that player's own start shows.
+    p_.game.GameStarted = VbFalse;
     ShowRestingStatus();
+    p_.board.layout.ShowUndealtTable();
     p_.board.layout.Ctl("cmdDeal").Visible = true;
+    p_.board.board->DrawTable();
     p_.board.ApplyWidgets();
     return true;
 }

@@ -1,22 +1,22 @@
 #include "mainwindow/qt/main_window_status.h"
 
 #include <QLabel>
-#include <QStatusBar>
 
 #include "mainwindow/qt/frm_brivo.h"
 #include "mainwindow/qt/frm_counter.h"
 
 namespace {
 
-// Panel 5 takes the free width in normal play and fits its text in the sample-games mode.
+// Panel 5 takes the free width in normal play and fits its text in the sample-games mode. Its
+// size policy says which, not its place in the bar: this Qt's bar, asked to take a panel out and
+// put it back, hid the panel after it instead.
 void SizePanel5(FrmBrivo& window, StatusUpdate::Sizing sizing) {
     if (sizing == StatusUpdate::Sizing::Keep) return;
     QLabel* panel = window.Panel(5);
-    QStatusBar* bar = window.StatusBar1();
-    if (!panel || !bar) return;
-    bar->removeWidget(panel);
-    bar->insertWidget(4, panel, sizing == StatusUpdate::Sizing::Spring ? 1 : 0);
-    panel->show();
+    if (!panel) return;
+    const bool spring = sizing == StatusUpdate::Sizing::Spring;
+    panel->setSizePolicy(spring ? QSizePolicy::Preferred : QSizePolicy::Fixed,
+                         panel->sizePolicy().verticalPolicy());
 }
 
 }  // namespace

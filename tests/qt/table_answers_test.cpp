@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <filesystem>
@@ -101,6 +102,30 @@ TEST_F(TableAnswers, StatusBarPanelsFollowTheGame) {
     g.Deck[2][1] = 1;
     status.ShowCounter();
     EXPECT_TRUE(open.LblGrid()->text().startsWith("1  _  _ "));
+}
+
+// Every deal clears the bar: its eight panels stay, panel 5 taking the free width in normal play
+// and as much as its text needs in the sample games.
+TEST_F(TableAnswers, EveryPanelStaysAsPanelFiveChangesItsSizing) {
+    MainWindowStatusParts parts{g, window, w.LevelNames, {}, {}, {}};
+    parts.screenWidth = [] { return 15360; };
+    parts.counter = [] { return nullptr; };
+    MainWindowStatus status(parts);
+    window.StatusBar1()->show();
+    window.show();
+    for (const bool sample : {false, true, false}) {
+        SCOPED_TRACE(sample ? "sample games" : "normal play");
+        g.SampleGamesOn = VbBool(sample);
+        status.StatusBar_Clear();
+        QApplication::processEvents();
+        for (int panel = 1; panel <= FrmBrivo::kPanels; ++panel)
+            EXPECT_TRUE(window.Panel(panel)->isVisible()) << "panel " << panel;
+        QLabel* five = window.Panel(5);
+        if (sample)
+            EXPECT_EQ(five->width(), five->sizeHint().width());
+        else
+            EXPECT_GT(five->width(), five->sizeHint().width() + 20);
+    }
 }
 
 TEST_F(TableAnswers, StockAndOpponentBoxesAnswerPresses) {

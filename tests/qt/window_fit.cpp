@@ -353,6 +353,17 @@ void CompareTables(const Geometry& got, const Geometry& fresh, const std::string
             out.push_back(where + ": " + key + " missing, on a fresh start at " + text(r));
 }
 
+namespace {
+// The place of `r` on the table and a digest of what the table paints there.
+QString Pixels(QWidget& table, QRect r) {
+    const QImage seen = table.grab(r).toImage();
+    const QByteArray pixels(reinterpret_cast<const char*>(seen.constBits()),
+                            static_cast<qsizetype>(seen.sizeInBytes()));
+    return QString("%1,%2 %3x%4 ").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()) +
+           QCryptographicHash::hash(pixels, QCryptographicHash::Md5).toHex();
+}
+}  // namespace
+
 Sayings TableSayings(QWidget& window, QWidget& table, const FormModel& form) {
     Sayings s;
     for (const auto& [key, c] : form.Controls)
@@ -366,15 +377,18 @@ Sayings TableSayings(QWidget& window, QWidget& table, const FormModel& form) {
             s[Name(w)] = "shown: " + b->text();
     }
     if (auto* bar = window.findChild<QStatusBar*>(); bar && bar->isVisible())
-        for (QLabel* panel : bar->findChildren<QLabel*>()) s[Name(panel)] = panel->text();
-    if (auto a = form.Controls.find("ImgAvatar"); a != form.Controls.end() && a->second.Visible) {
-        const QImage seen = table.grab(Rect(a->second)).toImage();
-        const QByteArray pixels(reinterpret_cast<const char*>(seen.constBits()),
-                                static_cast<qsizetype>(seen.sizeInBytes()));
-        const QRect r = Rect(a->second);
-        s["ImgAvatar"] =
-            QString("%1,%2 %3x%4 ").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()) +
-            QCryptographicHash::hash(pixels, QCryptographicHash::Md5).toHex();
+        // A panel keeps the width its text gives it: an empty one as wide as a game's text
+        // shows a stale bar.
+        for (QLabel* panel : bar->findChildren<QLabel*>())
+            s[Name(panel)] = panel->text() + QString(" (%1 wide)").arg(panel->width());
+    if (auto a = form.Controls.find("ImgAvatar"); a != form.Controls.end() && a->second.Visible)
+        s["ImgAvatar"] = Pixels(table, Rect(a->second));
+    // What every card box shows: a pile left from the last game reads apart from the empty
+    // one a start shows. The card in flight stands wherever its last flight ended.
+    for (const auto& [key, c] : form.Controls) {
+        const bool box = key.rfind("Picture", 0) == 0 || key.rfind("PicCenter_", 0) == 0;
+        if (box && key != "Picture1_0" && c.Visible && c.Width > 0 && c.Height > 0)
+            s["pixels " + key] = Pixels(table, Rect(c));
     }
     return s;
 }
