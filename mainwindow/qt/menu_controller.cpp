@@ -150,7 +150,11 @@ void MenuController::OpenList(int menu) {
     list->setAttribute(Qt::WA_DeleteOnClose);
     list->LoadList(menu, GatedMenuRows(menu, view, SituationOf(p_.g)), Wood());
     const int left = DropDownLeftTwips(menu, Wood() ? 0 : 1, p_.state.LargeFonts) / kTwipsPerPixel;
-    list->move(p_.board.view->mapToGlobal(QPoint(left, menu_bar::kBandBottom - 2)));
+    // Under its title, but kept whole within the table: in a narrow window the last list ran
+    // past its right edge.
+    const int right = p_.board.view->width() - list->width();
+    list->move(p_.board.view->mapToGlobal(
+        QPoint(std::max(0, std::min(left, right)), menu_bar::kBandBottom - 2)));
     list->onRowPressed = [this, menu](int row, QPoint at) {
         (void)menu;
         PressRow(row, at);

@@ -34,6 +34,19 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kDesignWidth = 280;
 constexpr int kDesignHeight = 303;
 
+// The frame the window manager puts around `w`. Until it has framed a window just shown, the
+// frame reads as none: the main window's, framed by the same manager, stands in for it.
+QMargins FrameOf(const QWidget& w) {
+    const auto margins = [](const QWidget& x) {
+        const QRect frame = x.frameGeometry(), inside = x.geometry();
+        return QMargins(inside.left() - frame.left(), inside.top() - frame.top(),
+                        frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    };
+    const QMargins own = margins(w);
+    const QWidget* main = w.parentWidget() ? w.parentWidget()->window() : nullptr;
+    return own.isNull() && main ? margins(*main) : own;
+}
+
 }  // namespace
 
 FrmTutorial::FrmTutorial(TutorialParts parts, QWidget* parent)
@@ -267,7 +280,8 @@ void FrmTutorial::PlaceWindow(bool atEdge) {
     const QScreen* screen = this->screen();
     if (!screen || !parts_.layout || !parts_.table) return;
     const QRect area = screen->availableGeometry();
-    const QRect frame = frameGeometry();
+    const QMargins margins = FrameOf(*this);
+    const QRect frame = geometry().marginsAdded(margins);
     const QSize extra = frame.size() - size();
     TutorialWindowAsk ask;
     ask.screen = {double(area.x()), double(area.y()), double(area.width()), double(area.height())};
@@ -288,9 +302,14 @@ void FrmTutorial::PlaceWindow(bool atEdge) {
     const BoxRect place = PlaceTutorialWindow(ask, [&](double width) {
         return HeightForWidth(static_cast<int>(width) - extra.width()) + extra.height();
     });
-    setFixedSize(static_cast<int>(place.width) - extra.width(),
-                 static_cast<int>(place.height) - extra.height());
-    move(static_cast<int>(place.left), static_cast<int>(place.top));
+    const QSize inside(static_cast<int>(place.width) - extra.width(),
+                       static_cast<int>(place.height) - extra.height());
+    setFixedSize(inside);
+    // The inside is placed, not the frame: a window not yet framed took a move for its inside,
+    // and its title bar stood above the screen, out of the player's reach.
+    setGeometry(QRect(QPoint(static_cast<int>(place.left) + margins.left(),
+                             static_cast<int>(place.top) + margins.top()),
+                      inside));
 }
 
 int FrmTutorial::HeightForWidth(int width) const {

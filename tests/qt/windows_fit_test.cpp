@@ -33,6 +33,7 @@
 #include "board/qt/table_view.h"
 #include "board/table_layout.h"
 #include "mainwindow/command_gate.h"
+#include "mainwindow/menu_bar.h"
 #include "mainwindow/menu_commands.h"
 #include "mainwindow/qt/app_root.h"
 #include "mainwindow/qt/frm_brivo.h"
@@ -519,6 +520,18 @@ void TutorialAndExit(Program& p, const std::string& where, Findings& table, Find
     p.Close();
 }
 
+// Every menu's list, opened from its title on the drawn bar, lies whole on the screen.
+void CheckMenuLists(Program& p, const std::string& where, Findings& out) {
+    for (int menu = 1; menu <= 4; ++menu) {
+        const menu_bar::Band title = menu_bar::kTitles[menu - 1];
+        p.root->Menus().PressBar(QPoint((title.left + title.right) / 2,
+                                        (menu_bar::kBandTop + menu_bar::kBandBottom) / 2));
+        EXPECT_TRUE(p.root->Menus().MenuOpen()) << where << " menu " << menu;
+        CheckOpenWindows(p.root->Window(), where + " menu " + std::to_string(menu), out);
+    }
+    p.root->Menus().CloseMenus();
+}
+
 void CheckCounter(Program& p, const std::string& where, Findings& out) {
     p.root->Menus().Commands().Run(4, 4);
     CheckOpenWindows(p.root->Window(), where + " counter", out);
@@ -577,6 +590,7 @@ TEST(WindowsFit, EveryWindowAtEveryScreenSizeAndPlayerCount) {
         CheckDialogs(p, modals, found);
         CheckHosting(p, modals, found);
         CheckCounter(p, modals.where, found);
+        CheckMenuLists(p, modals.where, found);
         const Geometry to3 = ChangeOpponents(p, modals, 2, at + "2 -> 3 players", table, found);
 
         // Three players, fresh and changed back to two.
