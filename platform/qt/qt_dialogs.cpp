@@ -2,9 +2,12 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace {
 
@@ -59,11 +62,30 @@ int AnswerOf(int button) {
     }
 }
 
+// The room a window manager's title bar takes beside the title: the window's icon and its
+// minimise, maximise and close buttons, some 64 pixels, on both sides of a centred title.
+constexpr int kTitleFrameRoom = 136;
+
+// The window manager writes the title across the box's own width and cuts what does not fit: a
+// short message under a long title read "Resta...Game". The box is made as wide as its title.
+void KeepTitleWhole(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const QMargins margins = grid->contentsMargins();
+    const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kTitleFrameRoom -
+                      margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 int QtDialogs::MsgBox(const std::string& text, int style, const std::string& title) {
     QMessageBox box(IconOf(style), QString::fromStdString(title.empty() ? "Quorvane" : title),
                     QString::fromStdString(text), ButtonsOf(style), parent_);
+    KeepTitleWhole(box);
     return AnswerOf(box.exec());
 }
 

@@ -268,8 +268,28 @@ void CheckOnScreen(QWidget& window, const std::string& where, Findings& out) {
     }
 }
 
+namespace {
+// The room a window manager's title bar takes beside the title: the window's icon and its
+// minimise, maximise and close buttons, some 64 pixels, on both sides of a centred title.
+constexpr int kTitleFrameRoom = 128;
+
+// The window manager writes the title across the window's own width, beside its icon and
+// buttons, and cuts what does not fit there.
+void CheckTitle(QWidget& window, const std::string& where, Findings& out) {
+    if (!window.isWindow() || window.windowTitle().isEmpty()) return;
+    QFont bold = window.font();
+    bold.setBold(true);
+    const int needs = QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + kTitleFrameRoom;
+    if (window.width() < needs)
+        out.push_back(where + ": the title " + Text(window.windowTitle()) + " needs " +
+                      std::to_string(needs) + " px, the window is " +
+                      std::to_string(window.width()));
+}
+}  // namespace
+
 void CheckTextsFit(QWidget& window, const std::string& where, Findings& out) {
     const std::string here = where + " " + Name(&window);
+    CheckTitle(window, here, out);
     for (QWidget* w : window.findChildren<QWidget*>()) {
         if (w->window() != &window || !w->isVisible()) continue;
         if (auto* l = qobject_cast<QLabel*>(w)) CheckLabel(l, &window, here, out);
