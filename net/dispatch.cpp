@@ -1,5 +1,7 @@
 #include "net/dispatch.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "engine/seat_map.h"
 #include "net/chat_lines.h"
@@ -89,6 +91,29 @@ std::string NameOfSeat(const SessionState& s, const Game& g, int seat) {
 
 void SendHello(SessionState& s, int peer, Out& out) {
     out.push_back(act::Send{peer, HostHelloLine(s.config.version, peer)});
+}
+
+bool WaitsForHello(const SessionState& s, int peer) {
+    return std::find(s.pendingHellos.begin(), s.pendingHellos.end(), peer) != s.pendingHellos.end();
+}
+
+void StopWaitingForHello(SessionState& s, int peer) {
+    std::erase(s.pendingHellos, peer);
+}
+
+// The hello that was out has been answered, or its joiner has gone: the joiner who has waited
+// longest is greeted now. Every one of them is greeted in its turn; one left without a hello
+// would be cut off by its own program as a host that never answered.
+void GreetNextJoiner(SessionState& s, Out& out) {
+    s.helloBusy = false;
+    while (!s.pendingHellos.empty()) {
+        const int next = s.pendingHellos.front();
+        s.pendingHellos.erase(s.pendingHellos.begin());
+        if (PeerAt(s, next).phase != Phase::Accepted) continue;
+        SendHello(s, next, out);
+        s.helloBusy = true;
+        return;
+    }
 }
 
 // The host player's notice of a joiner turned away for want of a place.
@@ -203,15 +228,11 @@ void JoinerGone(SessionState& s, const Game& g, int peer, Out& out,
                 const std::string& notice = "A player who was joining left before taking a seat.") {
     PeerState& p = PeerAt(s, peer);
     const bool counted = p.phase == Phase::Greeted || p.phase == Phase::Named;
-    const bool wasGreeted = p.phase == Phase::Accepted && s.helloBusy && s.pendingHello != peer;
+    const bool wasGreeted = p.phase == Phase::Accepted && s.helloBusy && !WaitsForHello(s, peer);
     out.push_back(act::Close{peer});
     p = InPhase(Phase::Gone);
-    if (s.pendingHello == peer) s.pendingHello = 0;
-    if (wasGreeted) {
-        s.helloBusy = s.pendingHello != 0;
-        if (s.pendingHello != 0) SendHello(s, s.pendingHello, out);
-        s.pendingHello = 0;
-    }
+    StopWaitingForHello(s, peer);
+    if (wasGreeted) GreetNextJoiner(s, out);
     if (counted) {
         const int left = (g.NetConnected == 99 ? 0 : g.NetConnected) - 1;
         out.push_back(act::Connected{static_cast<i16>(left <= 0 ? 99 : left)});
@@ -371,6 +392,10 @@ Outcome HostLine(SessionState s, const Game& g, int peer, std::string_view line,
         auto hello = ParseHello(line, false, fault);
         if (!hello) return bad(fault.text);
         const std::string digits = DigitsOf(*hello);
+        // A joiner still waiting for its own hello has none to answer; the hello out is still
+        // owed by another.
+        const bool owedHello = !WaitsForHello(s, peer);
+        StopWaitingForHello(s, peer);
         const int count = (g.NetConnected == 99 ? 0 : g.NetConnected) + 1;
         out.push_back(act::Connected{static_cast<i16>(count)});
         if (count == 1) {
@@ -386,6 +411,7 @@ Outcome HostLine(SessionState s, const Game& g, int peer, std::string_view line,
                              mb::Critical, "Connection Request Denied"});
                 Refuse(s, peer, out);
                 out.push_back(act::Connected{static_cast<i16>(count - 1)});
+                if (owedHello) GreetNextJoiner(s, out);
                 return done();
             }
             OlderPeerSetup(s, digits, out);
@@ -398,12 +424,7 @@ Outcome HostLine(SessionState s, const Game& g, int peer, std::string_view line,
                 act::Box{"Your opponent is playing with an old version of Quorvane. Not "
                          "all features will be available.",
                          mb::Exclamation, "Quorvane"});
-        s.helloBusy = false;
-        if (s.pendingHello != 0) {
-            SendHello(s, s.pendingHello, out);
-            s.pendingHello = 0;
-            s.helloBusy = true;
-        }
+        if (owedHello) GreetNextJoiner(s, out);
         return done();
     }
     if (code == NM) {
@@ -763,6 +784,7 @@ bool Joining(const PeerState& p) {
 Outcome Accepted(SessionState s, const Game& g, int peer) {
     Out out;
     if (peer < 1 || peer > 4) return {std::move(s), {}};
+    StopWaitingForHello(s, peer);
     PeerAt(s, peer) = InPhase(Phase::Accepted);
     s.numSockets = std::max(s.numSockets, peer);
     int others = 0;
@@ -773,9 +795,10 @@ Outcome Accepted(SessionState s, const Game& g, int peer) {
         s.helloBusy = true;
     } else if ((s.versionKnown && OlderPeer(s)) || peer == 4 ||
                (g.NetConnected == 99 ? 0 : g.NetConnected) + 1 >= g.NumPlayers) {
-        // Until the first joiner's version is in, a second one waits for its hello below.
+        // Until the first joiner's version is in, a second one waits for its hello below. The
+        // joiners already waiting keep their turn: their names are checked for a place as they
+        // come.
         const bool older = s.versionKnown && OlderPeer(s);
-        s.pendingHello = 0;
         Refuse(s, peer, out);
         if (older) out.push_back(act::Connected{1});
         out.push_back(JoinDenied(g, older));
@@ -784,7 +807,7 @@ Outcome Accepted(SessionState s, const Game& g, int peer) {
         SendHello(s, peer, out);
         s.helloBusy = true;
     } else {
-        s.pendingHello = peer;
+        s.pendingHellos.push_back(peer);
     }
     out.push_back(act::Seats{SeatsOf(s)});
     return {std::move(s), std::move(out)};

@@ -51,13 +51,15 @@ struct SessionState {
     std::array<PeerState, 5> peers{};  // host: sockets 1-4; remote: 0 is the host
     int numSockets = 0;                // host: the highest socket in use
     bool helloBusy = false;            // host: a joiner's hello is unanswered
-    int pendingHello = 0;              // host: the joiner greeted when that hello is answered
     bool versionKnown = false;         // the peer's (host: the first joiner's) hello is in
     std::string peerVersion;           // two digits, as the game compares them
     ChatSeq chatSeq;                   // chat and system lines this machine has sent
     int answered = 0;                  // answers counted in the current exchange
     bool sessionUp = false;            // the first connection has been made
     bool netReceived = false;          // a line was handled (the first connection's wait)
+    // Host: the joiners who connected while a hello was out, greeted one at a time in the order
+    // they came as each hello out is answered.
+    std::vector<int> pendingHellos;
     bool oppPeeking = false;
     // Host: the player whose discard has been announced (0 none): until the next play, the
     // player after it may already be playing on its own machine.

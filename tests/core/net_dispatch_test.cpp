@@ -142,6 +142,64 @@ TEST_F(NetTest, AJoinerGreetedAfterAnotherIsTurnedAwayByItsNameWhenNoPlaceIsLeft
     }
 }
 
+// Friends who connect while another's hello is out wait for it to be answered and are then
+// greeted one at a time, in the order they came, whatever happens meanwhile to the others: one
+// left without a hello would be cut off by its own program as by a host that never answers.
+TEST_F(NetTest, EveryJoinerWaitingForAHelloIsGreetedInItsTurn) {
+    enum Op { Connect, Answer, Leave };
+    struct Case {
+        const char* what;
+        std::vector<std::pair<Op, int>> steps;  // what each socket's joiner does, in order
+        std::vector<int> greeted;               // the sockets given a hello, in order
+        int connected;                          // NetConnected after the steps
+    };
+    const Case cases[] = {
+        {"three at once",
+         {{Connect, 1}, {Connect, 2}, {Connect, 3}, {Answer, 1}, {Answer, 2}, {Answer, 3}},
+         {1, 2, 3},
+         3},
+        {"the one greeted leaves before answering",
+         {{Connect, 1}, {Connect, 2}, {Connect, 3}, {Leave, 1}, {Answer, 2}, {Answer, 3}},
+         {1, 2, 3},
+         2},
+        {"one still waiting leaves",
+         {{Connect, 1}, {Connect, 2}, {Connect, 3}, {Leave, 2}, {Answer, 1}, {Answer, 3}},
+         {1, 3},
+         2},
+        {"a fourth connection is turned away meanwhile",
+         {{Connect, 1},
+          {Answer, 1},
+          {Connect, 2},
+          {Connect, 3},
+          {Connect, 4},
+          {Answer, 2},
+          {Answer, 3}},
+         {1, 2, 3},
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host(4);
+        std::vector<int> greeted;
+        int out = 0;  // the socket whose hello is unanswered (0 none)
+        for (const auto& [op, peer] : c.steps) {
+            if (op == Connect) Take(Accepted(s, g, peer));
+            if (op == Answer) Line(peer, "IP ^ 8. 4. 0");
+            if (op == Leave) Take(PeerLost(s, g, peer));
+            if (op != Connect && peer == out) out = 0;
+            for (const auto& send : All<act::Send>(last)) {
+                if (send.line.rfind("IP ^", 0) != 0) continue;
+                // One hello at a time: the places left are counted as each is answered.
+                EXPECT_EQ(out, 0) << "hello to " << send.peer << " while " << out << "'s is out";
+                out = send.peer;
+                greeted.push_back(send.peer);
+            }
+        }
+        EXPECT_EQ(greeted, c.greeted);
+        EXPECT_EQ(g.NetConnected, c.connected);
+    }
+}
+
 TEST_F(NetTest, AStrangerGetsNothingBeforeItsTurnInTheJoin) {
     struct Case {
         std::vector<std::string> lines;  // after the host's hello
