@@ -137,28 +137,17 @@ void Refuse(SessionState& s, int peer, Out& out) {
     out.push_back(act::Seats{SeatsOf(s)});
 }
 
-// Closes the gaps in the seat numbers so that the seated remotes are Opp1, Opp2, ... in the
-// order of their sockets, and names the opponents after them.
-void AssignNetSeats(SessionState& s, const Game& g, Out& out) {
-    auto occupied = [&](int i) { return Playing(s.peers[static_cast<size_t>(i)]); };
-    auto seat = [&](int i) -> int& { return s.peers[static_cast<size_t>(i)].seat; };
-    if (SeatedCount(s) < 3) {
-        if (g.NetConnected >= 2) {
-            if (occupied(1) && !occupied(2)) {
-                seat(3) = 2;
-            } else if (!occupied(1)) {
-                seat(2) = 1;
-                seat(3) = 2;
-            }
-        } else if (occupied(1)) {
-            seat(1) = 1;
-        } else if (occupied(2)) {
-            seat(2) = 1;
-        } else {
-            seat(3) = 1;
-        }
-    }
-    for (int i = 1; i <= 3; ++i) {
+// Numbers the seated remotes Opp1, Opp2, ... in the order of their sockets, closing the gaps
+// that players who left leave, and names the opponents after them; the layout that follows tells
+// each its seat. Only seated remotes are numbered: two numbered alike would both play that seat,
+// and a joiner numbered before it sits down would pass for seated (the new game's check that
+// nobody is still joining) and hold a seat the next player to sit down needs.
+void AssignNetSeats(SessionState& s, Out& out) {
+    auto occupied = [&](int i) { return s.peers[static_cast<size_t>(i)].phase == Phase::Seated; };
+    int next = 1;
+    for (int i = 1; i <= 4; ++i)
+        if (occupied(i) && next <= 3) s.peers[static_cast<size_t>(i)].seat = next++;
+    for (int i = 1; i <= 4; ++i) {
         const PeerState& p = s.peers[static_cast<size_t>(i)];
         if (!occupied(i) || p.seat < 1 || p.seat > 3) continue;
         out.push_back(act::OpponentName{p.seat, p.name});
@@ -209,7 +198,7 @@ void AcceptJoiner(SessionState& s, const Game& g, int peer, Out& out) {
         out.push_back(act::ShowPlayerNames{});
         return;
     }
-    AssignNetSeats(s, g, out);
+    AssignNetSeats(s, out);
     SendLayout(s, g, out);
     out.push_back(act::EnableChatSend{});
     out.push_back(act::ShowHostRules{});
@@ -820,7 +809,7 @@ Outcome NewLayout(SessionState s, const Game& g) {
         out.push_back(act::TableReset{});
         out.push_back(act::SendAll{0, BareLine(EG)});
     }
-    AssignNetSeats(s, g, out);
+    AssignNetSeats(s, out);
     SendLayout(s, g, out);
     out.push_back(act::ShowPlayerNames{});
     out.push_back(act::ShowHostRules{});

@@ -2,6 +2,10 @@
 // the card plays, chat, and every hostile case ending that peer's game cleanly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <sstream>
+
 #include "engine/seat_map.h"
 #include "engine_fixture.h"
 #include "net/apply_to_game.h"
@@ -197,6 +201,89 @@ TEST_F(NetTest, EveryJoinerWaitingForAHelloIsGreetedInItsTurn) {
         }
         EXPECT_EQ(greeted, c.greeted);
         EXPECT_EQ(g.NetConnected, c.connected);
+    }
+}
+
+// However friends come, leave and are seated, and whenever the host lays the table out again
+// (Host Setup and Rules): a joiner not seated yet holds no seat, so the table of seats shows it
+// as still joining and the host's New Game does not deal without it; no two seated players hold
+// the same seat; and every layout numbers the seated players 1, 2, 3 in the order of their
+// sockets and tells each the seat the host has for it.
+TEST_F(NetTest, EverySeatedPlayerHasASeatOfItsOwnAndAJoinerNone) {
+    struct Case {
+        const char* what;
+        // What happens, in order: "c3" a friend connects on socket 3, "h3" it answers the hello,
+        // "n3" it gives its name (and the host player lets it in), "x3" it leaves, "L" the host
+        // lays the table out again.
+        const char* script;
+        std::array<int, 4> seats;  // NetSeats' seat of sockets 1-4 at the end
+    };
+    const Case cases[] = {
+        {"greeted while the host lays the table out, then named", "c1 h1 L n1", {1, 0, 0, 0}},
+        {"the first seated on the last socket, the next on the first",
+         "c3 h3 n3 L c1 h1 n1 c2 h2 n2",
+         {1, 2, 3, 0}},
+        {"greeted while the table is laid out and another sits down",
+         "c1 h1 n1 c2 c3 x2 h3 L c2 h2 n2 n3",
+         {1, 2, 3, 0}},
+        {"one leaves, the table is laid out, another takes the place",
+         "c1 h1 n1 c2 h2 n2 c3 h3 n3 x2 L c2 h2 n2 x3 c3 h3 n3",
+         {1, 2, 3, 0}},
+        {"the first seated leaves", "c1 h1 n1 c2 h2 n2 x1 L", {0, 1, 0, 0}},
+    };
+    const char* names[] = {"", "Ann", "Bob", "Cy", "Dee"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host(4);
+        std::istringstream script(c.script);
+        for (std::string step; script >> step;) {
+            SCOPED_TRACE(step);
+            const char op = step[0];
+            const int peer = op == 'L' ? 0 : std::stoi(step.substr(1));
+            if (op == 'c') Take(Accepted(s, g, peer));
+            if (op == 'h') Line(peer, "IP ^ 8. 4. 0");
+            if (op == 'n') {
+                Line(peer, std::string("NM ") + names[peer]);
+                if (Has<act::AskJoin>(last)) Take(JoinAnswered(s, g, peer, true));
+            }
+            if (op == 'x') Take(PeerLost(s, g, peer));
+            if (op == 'L') Take(NewLayout(s, g));
+            std::vector<int> seated;
+            for (int i = 1; i <= 4; ++i) {
+                const NetSeat& seat = g.NetSeats[static_cast<size_t>(i)];
+                if (s.peers[static_cast<size_t>(i)].phase != Phase::Seated) {
+                    EXPECT_EQ(seat.Seat, 0) << "socket " << i << " is still joining";
+                } else {
+                    EXPECT_EQ(std::count(seated.begin(), seated.end(), seat.Seat), 0)
+                        << "socket " << i << " shares seat " << seat.Seat;
+                    seated.push_back(seat.Seat);
+                }
+            }
+            // A layout numbers the seated players in the order of their sockets.
+            for (const auto& sent : All<act::Send>(last)) {
+                if (sent.line.rfind("LO ", 0) != 0) continue;
+                int before = 0;
+                for (int i = 1; i < sent.peer; ++i)
+                    before += s.peers[static_cast<size_t>(i)].phase == Phase::Seated;
+                EXPECT_EQ(g.NetSeats[static_cast<size_t>(sent.peer)].Seat, before + 1)
+                    << "socket " << sent.peer;
+                EXPECT_EQ(sent.line.rfind("LO  4  " + std::to_string(before + 1) + "|", 0), 0u)
+                    << sent.line;
+                // ... and names each seated player at its own seat.
+                std::vector<std::string> named;
+                std::istringstream fields(sent.line.substr(sent.line.find('|') + 1));
+                for (std::string name; std::getline(fields, name, '|');) named.push_back(name);
+                for (int i = 1; i <= 4; ++i) {
+                    const NetSeat& seat = g.NetSeats[static_cast<size_t>(i)];
+                    if (seat.Seat != 0 && static_cast<size_t>(seat.Seat) <= named.size()) {
+                        EXPECT_EQ(named[static_cast<size_t>(seat.Seat - 1)], names[i]) << sent.line;
+                    }
+                }
+            }
+        }
+        std::array<int, 4> seats{};
+        for (size_t i = 1; i <= 4; ++i) seats[i - 1] = g.NetSeats[i].Seat;
+        EXPECT_EQ(seats, c.seats);
     }
 }
 
