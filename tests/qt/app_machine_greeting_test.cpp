@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/app_machine/copies.h"
 #include "tests/app_machine/machine_setup.h"
@@ -128,4 +129,42 @@ TEST(NetLoopback, AFriendWhoJoinsWhileTheHostHasABoxOpenIsGreeted) {
             << bea.heard() << LogsOf(h);
         EXPECT_FALSE(Says(h / "table", "left before taking a seat")) << LogsOf(h);
     });
+}
+
+// Three friends who connect at the same moment to a host waiting for three: the first is greeted,
+// and each of the others in turn once the hello before it is answered. None is left without a
+// hello until its connection is given up on.
+TEST(NetLoopback, FriendsWhoConnectTogetherAreEachGreetedInTurn) {
+    Copies copies("together");
+    MachineSetup host;
+    host.host = true;
+    host.players = 4;
+    host.port = FreePort();
+    const fs::path h = copies.Start(host);
+    std::vector<RawPeer> friends;
+    friends.push_back(JoinWhenListening(host.port));
+    friends.push_back(RawPeer::Connect(host.port));
+    friends.push_back(RawPeer::Connect(host.port));
+    std::vector<bool> greeted(friends.size(), false);
+    for (size_t round = 0; round < friends.size(); ++round) {
+        SCOPED_TRACE("hello " + std::to_string(round + 1));
+        size_t next = friends.size();
+        SecondsUntil(
+            [&] {
+                bool waiting = false;
+                for (size_t i = 0; i < friends.size() && next == friends.size(); ++i) {
+                    if (greeted[i]) continue;
+                    if (friends[i].Hear("IP ^", 0.05)) next = i;
+                    waiting = waiting || friends[i].connected();
+                }
+                return next != friends.size() || !waiting;
+            },
+            60);
+        ASSERT_LT(next, friends.size()) << friends[0].heard() << "|" << friends[1].heard() << "|"
+                                        << friends[2].heard() << "|" << LogsOf(h);
+        greeted[next] = true;
+        // The first answer waits a moment, so that the host has taken every connection first.
+        if (round == 0) std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        friends[next].Send("IP ^ 8. 4. 0\n");
+    }
 }
