@@ -74,10 +74,21 @@ void StartExchange(SessionState& s, int peer, i16 code) {
     PeerAt(s, peer).awaiting = code;
 }
 
-int SeatedCount(const SessionState& s) {
+// The peers on a live connection, a joiner whose hello is unanswered among them.
+int ConnectedCount(const SessionState& s) {
     int n = 0;
     for (int i = 1; i <= 4; ++i)
         if (Playing(s.peers[static_cast<size_t>(i)])) ++n;
+    return n;
+}
+
+// The peers the host's connection count holds: each is counted as its hello is answered.
+int GreetedCount(const SessionState& s) {
+    int n = 0;
+    for (int i = 1; i <= 4; ++i) {
+        const Phase phase = s.peers[static_cast<size_t>(i)].phase;
+        n += phase == Phase::Greeted || phase == Phase::Named || phase == Phase::Seated;
+    }
     return n;
 }
 
@@ -268,9 +279,11 @@ void HostPeerGone(SessionState& s, const Game& g, int peer, const std::string& n
     p = InPhase(Phase::Gone);
     out.push_back(act::Seats{SeatsOf(s)});
     // Counted before the player is told: a friend who connects while the notice is open finds
-    // the place free.
-    const int remaining = SeatedCount(s);
-    if (remaining > 0) out.push_back(act::Connected{static_cast<i16>(remaining)});
+    // the place free. A friend whose hello is still unanswered keeps the table open but is not
+    // counted yet: its answer counts it, and counted here too it made one player too many.
+    const int remaining = ConnectedCount(s);
+    const int greeted = GreetedCount(s);
+    if (remaining > 0) out.push_back(act::Connected{static_cast<i16>(greeted > 0 ? greeted : 99)});
     out.push_back(act::Beep{});
     const std::string text = notice.empty() ? name + " quit the game." : notice;
     out.push_back(act::Label{1, text});

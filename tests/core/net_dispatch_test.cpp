@@ -204,6 +204,24 @@ TEST_F(NetTest, EveryJoinerWaitingForAHelloIsGreetedInItsTurn) {
     }
 }
 
+// A seated player leaves while a friend's hello is still out: the friend keeps the table open
+// but is counted only as its hello is answered, so the host counts the players there are.
+TEST_F(NetTest, AFriendStillBeingGreetedIsCountedOnceWhenAPlayerLeaves) {
+    Host(3);
+    Join(1, "Ann");
+    Take(Accepted(s, g, 2));
+    ASSERT_EQ(Sent(last), std::vector<std::string>{"2:IP ^ 8. 4. 0^ 2"});
+    Take(PeerLost(s, g, 1));
+    EXPECT_EQ(g.NetConnected, 99);
+    EXPECT_FALSE(Has<act::EndInternetGame>(last));
+    Line(2, "IP ^ 8. 4. 0");
+    EXPECT_EQ(g.NetConnected, 1);
+    Line(2, "NM Bob");
+    if (Has<act::AskJoin>(last)) Take(JoinAnswered(s, g, 2, true));
+    EXPECT_EQ(g.NetConnected, 1);
+    EXPECT_EQ(g.NetSeats[2].Seat, 1);
+}
+
 // However friends come, leave and are seated, and whenever the host lays the table out again
 // (Host Setup and Rules): a joiner not seated yet holds no seat, so the table of seats shows it
 // as still joining and the host's New Game does not deal without it; no two seated players hold

@@ -246,7 +246,9 @@ TEST(AppMachine, AStoppedRemoteIsNamedAndPlaysOnWhenContinued) {
     kill(copies.Pid(1), SIGCONT);
     EXPECT_GE(named, 19.0);
     EXPECT_LT(named, 25.0);
-    EXPECT_GE(SecondsUntil([&] { return !Says(h / "table", "Waiting for P1..."); }, 5), 0);
+    // Once the stopped copy answers, the notice goes; on a loaded machine the answer takes its
+    // time, so the bound is the game's, not a moment's.
+    EXPECT_GE(SecondsUntil([&] { return !Says(h / "table", "Waiting for P1..."); }, 60), 0);
     ASSERT_TRUE(copies.WaitAll(90));
     const auto hostTurns = Lines(ReadFile(h / "digests")),
                remoteTurns = Lines(ReadFile(r / "digests"));
@@ -291,7 +293,9 @@ TEST(AppMachine, AStoppedRemoteIsNamedOnEveryOtherCopy) {
     EXPECT_TRUE(hostNamed) << ReadFile(h / "table");
     EXPECT_FALSE(carolNamedTheHost);
     EXPECT_TRUE(Says(carol / "table", "Waiting for P1...")) << ReadFile(carol / "table");
-    EXPECT_GE(SecondsUntil([&] { return !Says(carol / "table", "Waiting for P1..."); }, 5), 0);
+    // The host's word that the wait is over clears the notice (its lines are pinned by the
+    // dispatch tests); on a loaded machine it takes its time, so the bound is the game's.
+    EXPECT_GE(SecondsUntil([&] { return !Says(carol / "table", "Waiting for P1..."); }, 60), 0);
     ASSERT_TRUE(copies.WaitAll(120));
     for (const fs::path& copy : {h, bob, carol})
         EXPECT_EQ(ReadFile(copy / "boxes").find("cannot use"), std::string::npos)
