@@ -141,8 +141,10 @@ std::string CheckPairs(const Rec& r) {
 }
 
 std::string CheckHeader(const Rec& r) {
-    if (r.NumPlayers < 2 || r.NumPlayers > 4) return "the number of players is" + Str(r.NumPlayers);
-    if (r.NumCenters < 3 || r.NumCenters > 4) return "the number of centers is" + Str(r.NumCenters);
+    if (r.NumPlayers < 2 || r.NumPlayers > 4)
+        return "the number of players is " + std::to_string(r.NumPlayers);
+    if (r.NumCenters < 3 || r.NumCenters > 4)
+        return "the number of centers is " + std::to_string(r.NumCenters);
     if (r.NumPlayers > 2 && r.NumCenters != 4) return "more than two players need four centers";
     if (!OneOf(r.SidePileSize, {0, 9, 14, 19, 25})) return "the side-pile size is damaged";
     if (r.ForcedCards < 0 || r.ForcedCards > 7) return "the forced-cards rule is damaged";

@@ -1,5 +1,7 @@
 #include "records/save_slots.h"
 
+#include <algorithm>
+
 #include "platform/text_codec.h"
 #include "platform/vb_strings.h"
 
@@ -15,18 +17,25 @@ std::string WithoutNetMark(const std::string& title) {
     return IsNetSaveTitle(title) ? title.substr(2) : title;
 }
 
+bool IsDamaged(const std::vector<int>& damaged, int slot) {
+    return std::find(damaged.begin(), damaged.end(), slot) != damaged.end();
+}
+
 }  // namespace
 
 bool IsNetSaveTitle(const std::string& title) {
     return title.rfind(kNetMark, 0) == 0;
 }
 
-SaveDialogState SaveListFor(bool internetGame, const std::array<std::string, 11>& titles) {
+SaveDialogState SaveListFor(bool internetGame, const std::array<std::string, 11>& titles,
+                            const std::vector<int>& damaged) {
     SaveDialogState st;
     st.mode = internetGame ? SaveMode::NetSave : SaveMode::Save;
     for (int k = 1; k <= save_records::kSlots; ++k) {
         const std::string t = Trim(titles[k]);
-        st.titles[k] = t.empty() ? "game " + Str(k) : WithoutNetMark(t);
+        st.titles[k] = IsDamaged(damaged, k) ? kDamagedSlotText
+                       : t.empty()           ? "game " + Str(k)
+                                             : WithoutNetMark(t);
         st.boxes[k] = {st.titles[k], true, SlotLook::Rest};
     }
     st.boxes[save_records::kAutoSlot] = {"autosaved game", false, SlotLook::Rest};
@@ -34,13 +43,15 @@ SaveDialogState SaveListFor(bool internetGame, const std::array<std::string, 11>
 }
 
 SaveDialogState RestoreListFor(const std::array<GameStateRecord, 12>& records, long recordCount,
-                               bool internetGame, bool moveHistoryOn) {
+                               const std::vector<int>& damaged, bool internetGame,
+                               bool moveHistoryOn) {
     SaveDialogState st;
     st.mode = SaveMode::Restore;
     for (int k = 1; k <= save_records::kAutoSlot; ++k) {
         SlotBox& box = st.boxes[k];
         box.enabled = false;
-        if (k > recordCount || !HoldsGame(records[k])) continue;
+        if (IsDamaged(damaged, k)) box.text = kDamagedSlotText;
+        if (k > recordCount || !HoldsGame(records[k]) || IsDamaged(damaged, k)) continue;
         box.enabled = true;
         box.text = WithoutNetMark(Trim(records[k].Title));
     }

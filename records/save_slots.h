@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "shared/game_state_record.h"
 
@@ -41,15 +42,22 @@ struct SaveDialogState {
     std::string hint;  // Label1
 };
 
+// What a slot whose game cannot be restored shows in both lists, in place of its title.
+inline constexpr const char* kDamagedSlotText = "(damaged: cannot be restored)";
+
 // The list the Save command shows: every slot's title, "game  k" for an untitled one.
-// `titles[k]` is the stored title of record k.
-SaveDialogState SaveListFor(bool internetGame, const std::array<std::string, 11>& titles);
+// `titles[k]` is the stored title of record k; the `damaged` slots show as damaged (a game saved
+// there takes their place).
+SaveDialogState SaveListFor(bool internetGame, const std::array<std::string, 11>& titles,
+                            const std::vector<int>& damaged);
 
 // The list the Restore command shows: slots whose record holds a game are enabled and show its
 // title; `recordCount` is the number of records in the store (slots past its end stay disabled).
-// The AutoSave slot and switch are offered outside Internet games.
+// The `damaged` slots show as damaged and cannot be chosen. The AutoSave slot and switch are
+// offered outside Internet games.
 SaveDialogState RestoreListFor(const std::array<GameStateRecord, 12>& records, long recordCount,
-                               bool internetGame, bool moveHistoryOn);
+                               const std::vector<int>& damaged, bool internetGame,
+                               bool moveHistoryOn);
 
 // What the dialog needs to know of the game around it.
 struct SaveContext {

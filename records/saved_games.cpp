@@ -1,6 +1,7 @@
 #include "records/saved_games.h"
 
 #include "platform/record_file.h"
+#include "records/save_slot_checks.h"
 
 namespace {
 
@@ -39,8 +40,9 @@ bool SaveGameCommand(SavedGamesParts& p) {
         p.records.ReadRecordAt(SnapshotFile::SavedGames, k, rec);
         titles[k] = rec.Title;
     }
-    const SaveDialogResult r =
-        p.showDialog(SaveListFor(g.NetConnected != 0, titles), SaveContextOf(p));
+    const SaveDialogResult r = p.showDialog(
+        SaveListFor(g.NetConnected != 0, titles, DamagedSaveSlots(p.records.SavedGamesPath())),
+        SaveContextOf(p));
     if (r.cancelled) {
         g.CancelFlag = VbFalse;
         return false;
@@ -59,8 +61,10 @@ RestoreOutcome RestoreGameCommand(SavedGamesParts& p) {
     const long count = StoreRecordCount(p.records);
     for (int k = 1; k <= save_records::kAutoSlot && k <= count; ++k)
         p.records.ReadRecordAt(SnapshotFile::SavedGames, k, recs[k]);
+    const std::vector<int> damaged = DamagedSaveSlots(p.records.SavedGamesPath());
     const SaveDialogResult r = p.showDialog(
-        RestoreListFor(recs, count, g.NetConnected != 0, g.TempMovesOpen != 0), SaveContextOf(p));
+        RestoreListFor(recs, count, damaged, g.NetConnected != 0, g.TempMovesOpen != 0),
+        SaveContextOf(p));
     if (r.cancelled) {
         g.CancelFlag = VbTrue;
         return {};

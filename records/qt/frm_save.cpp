@@ -113,8 +113,11 @@ void FrmSave::Paint(int slot) {
         base = QPalette::ToolTipBase, text = QPalette::ToolTipText;
     if (st_.boxes[slot].look == SlotLook::Highlight)
         base = QPalette::Highlight, text = QPalette::HighlightedText;
-    pal.setColor(QPalette::Base, palette().color(base));
-    pal.setColor(QPalette::Text, palette().color(text));
+    // A slot that cannot be chosen keeps the greyed look of a disabled box.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::Base, palette().color(group, base));
+        pal.setColor(group, QPalette::Text, palette().color(group, text));
+    }
     box->setPalette(pal);
 }
 

@@ -24,14 +24,14 @@ TEST(SaveList, TitlesUntitledSlotsAndDropsTheInternetMark) {
     std::array<std::string, 11> titles{};
     titles[1] = "  Sunday game ";
     titles[2] = "^^NET2P_x";
-    SaveDialogState st = SaveListFor(false, titles);
+    SaveDialogState st = SaveListFor(false, titles, {});
     EXPECT_EQ(st.mode, SaveMode::Save);
     EXPECT_EQ(st.titles[1], "Sunday game");
     EXPECT_EQ(st.titles[2], "NET2P_x");
     EXPECT_EQ(st.titles[3], "game  3");
     EXPECT_EQ(st.boxes[10].text, "game  10");
     EXPECT_FALSE(st.autoSaveShown);
-    EXPECT_EQ(SaveListFor(true, titles).mode, SaveMode::NetSave);
+    EXPECT_EQ(SaveListFor(true, titles, {}).mode, SaveMode::NetSave);
 }
 
 TEST(RestoreList, OffersOnlySlotsWithAGameAndTheAutoSaveOutsideInternetGames) {
@@ -40,7 +40,7 @@ TEST(RestoreList, OffersOnlySlotsWithAGameAndTheAutoSaveOutsideInternetGames) {
     recs[4] = Game("^^  NET2P_a");
     recs[11] = Game("AutoSave");
     recs[6] = Game("past the end");
-    SaveDialogState st = RestoreListFor(recs, 11, false, true);
+    SaveDialogState st = RestoreListFor(recs, 11, {}, false, true);
     EXPECT_TRUE(st.boxes[1].enabled);
     EXPECT_EQ(st.boxes[1].text, "First");
     EXPECT_FALSE(st.boxes[2].enabled);
@@ -51,7 +51,7 @@ TEST(RestoreList, OffersOnlySlotsWithAGameAndTheAutoSaveOutsideInternetGames) {
     EXPECT_TRUE(st.autoSaveTicked);
 
     // Slots past the end of the store stay closed, whatever the buffer holds.
-    SaveDialogState shortStore = RestoreListFor(recs, 5, true, true);
+    SaveDialogState shortStore = RestoreListFor(recs, 5, {}, true, true);
     EXPECT_FALSE(shortStore.boxes[6].enabled);
     EXPECT_FALSE(shortStore.boxes[11].enabled);
     EXPECT_FALSE(shortStore.autoSaveShown);
@@ -75,7 +75,7 @@ TEST(SaveDialog, ProposedTitlesForLocalAndInternetSaves) {
 TEST(SaveDialog, ClickingASlotProposesATitleAndRestoresTheOthers) {
     std::array<std::string, 11> titles{};
     titles[2] = "Old";
-    SaveDialogState st = SaveListFor(false, titles);
+    SaveDialogState st = SaveListFor(false, titles, {});
     bool secure = true;
     SlotPressed(st, 2, Local());
     EXPECT_EQ(st.boxes[2].text, "");
@@ -91,7 +91,7 @@ TEST(SaveDialog, ClickingASlotProposesATitleAndRestoresTheOthers) {
 }
 
 TEST(SaveDialog, ConfirmNeedsASlotAndTitlesABlankOne) {
-    SaveDialogState st = SaveListFor(false, {});
+    SaveDialogState st = SaveListFor(false, {}, {});
     EXPECT_FALSE(Confirm(st, Local()));
     EXPECT_EQ(st.hint, "Select a game slot!");
     bool secure = false;
@@ -104,7 +104,7 @@ TEST(SaveDialog, ConfirmNeedsASlotAndTitlesABlankOne) {
 
     SaveContext net = Local();
     net.netConnected = 1;
-    SaveDialogState ns = SaveListFor(true, {});
+    SaveDialogState ns = SaveListFor(true, {}, {});
     SlotClicked(ns, 1, net, {}, secure);
     ns.boxes[1].text = " NET2P_x ";
     EXPECT_EQ(Confirm(ns, net)->title, "^^NET2P_x");
@@ -121,7 +121,7 @@ TEST(SaveDialog, AnInternetSaveIsRestoredOnlyOnlineOrByTheDeveloper) {
         bool secure;
     } cases[] = {{0, false, true, false}, {0, true, false, false}, {1, false, false, true}};
     for (const Case& c : cases) {
-        SaveDialogState st = RestoreListFor(recs, 2, c.net != 0, false);
+        SaveDialogState st = RestoreListFor(recs, 2, {}, c.net != 0, false);
         SaveContext ctx = Local();
         ctx.netConnected = c.net;
         ctx.devMode = c.dev;
@@ -135,14 +135,14 @@ TEST(SaveDialog, AnInternetSaveIsRestoredOnlyOnlineOrByTheDeveloper) {
 }
 
 TEST(SaveDialog, CancelAsksOnlyAfterChoosingASlotToSaveInto) {
-    SaveDialogState st = SaveListFor(false, {});
+    SaveDialogState st = SaveListFor(false, {}, {});
     EXPECT_FALSE(CancelAsks(st));
     bool secure = false;
     SlotClicked(st, 1, Local(), {}, secure);
     EXPECT_TRUE(CancelAsks(st));
     std::array<GameStateRecord, 12> recs{};
     recs[1] = Game("x");
-    SaveDialogState rs = RestoreListFor(recs, 1, false, false);
+    SaveDialogState rs = RestoreListFor(recs, 1, {}, false, false);
     SlotClicked(rs, 1, Local(), recs[1], secure);
     EXPECT_FALSE(CancelAsks(rs));
 }

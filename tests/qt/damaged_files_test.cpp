@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -18,6 +20,7 @@
 #include "platform/file_util.h"
 #include "platform/record_file.h"
 #include "records/comment_file.h"
+#include "records/game_records.h"
 #include "records/high_score_record.h"
 #include "records/record_list.h"
 #include "records/save_slots.h"
@@ -360,4 +363,85 @@ TEST(DamagedFiles, InternetScoreFilesShowOnlyTheirSoundRowsAndAreToldOnce) {
             if (::testing::Test::HasFailure()) return;
         }
     }
+}
+
+namespace {
+
+struct SlotShown {
+    std::string text;
+    bool enabled;
+};
+
+std::vector<SlotShown> Slots(QWidget& window) {
+    std::vector<SlotShown> shown;
+    for (int k = 1; k <= save_records::kSlots; ++k) {
+        auto* box = Find<QLineEdit>(window, QString("Text1_%1").arg(k));
+        shown.push_back({box->text().toStdString(), box->isEnabled()});
+    }
+    return shown;
+}
+
+}  // namespace
+
+// A saved game that cannot be restored shows as damaged in Restore's list and in Save's, and a
+// click on it chooses nothing; one reached otherwise (the game's start) is refused with what is
+// wrong with it.
+TEST(DamagedFiles, SavedGamesThatCannotBeRestoredShowAsDamagedAndCannotBeChosen) {
+    TestApp();
+    QTemporaryDir home, config;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    const std::string folder = home.path().toStdString() + "/Home";
+    PrepareHome(folder);
+    const RecordFile saved(JoinPath(folder, "Data/backup.sav"), GameStateRecord::kSize);
+    RecordBuffer junk(GameStateRecord::kSize);
+    std::mt19937 bytes(7);
+    for (auto& b : junk.bytes()) b = static_cast<std::uint8_t>(bytes());
+    ASSERT_TRUE(saved.Write(2, junk));
+    GameStateRecord start;
+    ASSERT_TRUE(ReadRecord(saved, 1, start));
+    start.NumPlayers = -21877;
+    ASSERT_TRUE(WriteRecord(saved, save_slot::kGameStart, start));
+
+    ProgramRun run;
+    std::vector<SlotShown> restoreList, saveList;
+    std::string hint;
+    run.OnWindow("frmSave", [&](QWidget* w) {
+        auto* button = Find<QPushButton>(*w, "cmdSave");
+        if (button->text() != "Restore") {
+            saveList = Slots(*w);
+            static_cast<QDialog*>(w)->reject();
+            return;
+        }
+        restoreList = Slots(*w);
+        QTest::mouseClick(Find<QLineEdit>(*w, "Text1_2"), Qt::LeftButton);
+        button->click();
+        hint = Find<QLabel>(*w, "Label1")->text().toStdString();
+        QTest::mouseClick(Find<QLineEdit>(*w, "Text1_1"), Qt::LeftButton);
+        button->click();
+    });
+    ASSERT_TRUE(run.Start(folder));
+    EXPECT_EQ(run.BoxesWith("saved game in slot 2 cannot be restored"), 1);
+
+    run.root->Menus().Commands().Run(menu::kGame, 7);
+    QApplication::processEvents();
+    EXPECT_EQ(run.BoxesWith("cannot be restored (the number of players is -21877)."), 1);
+
+    run.root->Menus().Commands().Run(menu::kGame, 4);
+    QApplication::processEvents();
+    ASSERT_EQ(restoreList.size(), 10u);
+    EXPECT_EQ(restoreList[0].text, "Saved 1");
+    EXPECT_TRUE(restoreList[0].enabled);
+    EXPECT_EQ(restoreList[1].text, kDamagedSlotText);
+    EXPECT_FALSE(restoreList[1].enabled);
+    EXPECT_FALSE(restoreList[2].enabled);
+    EXPECT_EQ(hint, "Select a game slot!");
+    Game& g = run.root->CurrentGame();
+    EXPECT_NE(g.Pturn, 0) << "slot 1 restored";
+
+    run.root->Menus().Commands().Run(menu::kGame, 3);
+    QApplication::processEvents();
+    ASSERT_EQ(saveList.size(), 10u);
+    EXPECT_EQ(saveList[0].text, "Saved 1");
+    EXPECT_EQ(saveList[1].text, kDamagedSlotText);
+    EXPECT_TRUE(saveList[1].enabled) << "a game saved there takes its place";
 }

@@ -49,7 +49,7 @@ TEST(SaveWindow, ASaveSlotProposesItsTitleAndSavesWhatWasTyped) {
     SaveWindow w;
     std::array<std::string, 11> titles{};
     titles[1] = "Old game";
-    FrmSave form(SaveListFor(false, titles), w.ctx, w.Parts());
+    FrmSave form(SaveListFor(false, titles, {}), w.ctx, w.Parts());
     form.show();
     EXPECT_EQ(form.windowTitle(), "Saved Games");
     EXPECT_EQ(form.findChild<QPushButton*>("cmdSave")->text(), "Save");
@@ -75,7 +75,7 @@ TEST(SaveWindow, ASaveSlotProposesItsTitleAndSavesWhatWasTyped) {
 TEST(SaveWindow, CancelAfterChoosingASlotAsksFirst) {
     TestApp();
     SaveWindow w;
-    FrmSave form(SaveListFor(false, {}), w.ctx, w.Parts());
+    FrmSave form(SaveListFor(false, {}, {}), w.ctx, w.Parts());
     form.show();
     form.SlotPressed(5);
     w.h.dialogs.answers = {mb::Yes, mb::No};
@@ -92,7 +92,7 @@ TEST(SaveWindow, RestoreRefusesAnInternetSaveOfflineAndRunsTheAutoSaveSwitch) {
     SaveWindow w;
     std::array<GameStateRecord, 12> recs{};
     for (int k : {1, 2, 11}) recs[k].Pturn = 1, recs[k].Title = k == 2 ? "^^NET2P_x" : "local";
-    FrmSave form(RestoreListFor(recs, 11, false, false), w.ctx, w.Parts());
+    FrmSave form(RestoreListFor(recs, 11, {}, false, false), w.ctx, w.Parts());
     form.show();
     EXPECT_EQ(form.findChild<QPushButton*>("cmdSave")->text(), "Restore");
     EXPECT_TRUE(SaveWindow::Slot(form, 1)->isReadOnly());
