@@ -1,6 +1,7 @@
 #include "net/dispatch.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/engine.h"
 #include "engine/seat_map.h"
@@ -141,7 +142,7 @@ act::Box JoinDenied(const Game& g, bool olderPeer) {
 
 // Turns a joiner away with the busy line and "GO".
 void Refuse(SessionState& s, int peer, Out& out) {
-    out.push_back(act::Send{peer, ChatLine(s.chatSeq.value(), kBusyLine)});
+    out.push_back(act::Send{peer, ChatLine(s.config.chatSeq->value(), kBusyLine)});
     out.push_back(act::Send{peer, BareLine(GO)});
     out.push_back(act::Close{peer});
     PeerAt(s, peer) = InPhase(Phase::Gone);
@@ -246,10 +247,10 @@ void JoinerGone(SessionState& s, const Game& g, int peer, Out& out,
 // who it was and why.
 void TurnAwayName(SessionState& s, const Game& g, int peer, const std::string& given,
                   const std::string& why, Out& out) {
-    out.push_back(
-        act::Send{peer, ChatLine(s.chatSeq.value(), std::string("BRIVO: ") + kNameRefused + why +
-                                                        ". Choose another Player name "
-                                                        "and connect again.")});
+    out.push_back(act::Send{
+        peer, ChatLine(s.config.chatSeq->value(), std::string("BRIVO: ") + kNameRefused + why +
+                                                      ". Choose another Player name "
+                                                      "and connect again.")});
     out.push_back(act::Send{peer, BareLine(GO)});
     const std::string who = given.empty() ? "without a name" : "as \"" + ShownName(given) + "\"";
     JoinerGone(s, g, peer, out,
@@ -908,6 +909,7 @@ void NoteSent(SessionState& s, bool toAll, int peer, std::string_view line) {
 namespace net {
 
 SessionState NewSession(SessionConfig config) {
+    if (!config.chatSeq) throw std::invalid_argument("a session needs the program's chat numbers");
     SessionState s;
     s.config = std::move(config);
     return s;

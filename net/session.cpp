@@ -99,12 +99,13 @@ std::vector<Action> NetSession::TellQuiet(const Game& g, int peer) {
         others =
             others || (i != peer && state_.peers[static_cast<size_t>(i)].phase == Phase::Seated);
     if (!state_.config.host || !others) return {};
-    return {act::SendAll{peer, QuietLine(state_.chatSeq.Next(), QuietName(state_, g, peer))}};
+    return {
+        act::SendAll{peer, QuietLine(state_.config.chatSeq->Next(), QuietName(state_, g, peer))}};
 }
 
 std::vector<Action> NetSession::TellQuietOver(int peer) {
     if (!state_.config.host) return {};
-    return {act::SendAll{peer, QuietLine(state_.chatSeq.Next(), "")}};
+    return {act::SendAll{peer, QuietLine(state_.config.chatSeq->Next(), "")}};
 }
 
 std::vector<Action> NetSession::Lost(const Game& g, int peer) {

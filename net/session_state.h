@@ -44,6 +44,10 @@ struct SessionConfig {
     // peer's chat may name.
     std::vector<std::string> soundFiles;
     std::vector<std::string> iconFiles;
+    // The program's running number of the chat and system lines it sends, which the chat
+    // window, the menus and shutdown number theirs from too: every line this machine sends
+    // carries the next number, whoever sends it. It outlives the session.
+    ChatSeq* chatSeq = nullptr;
 };
 
 struct SessionState {
@@ -53,7 +57,6 @@ struct SessionState {
     bool helloBusy = false;            // host: a joiner's hello is unanswered
     bool versionKnown = false;         // the peer's (host: the first joiner's) hello is in
     std::string peerVersion;           // two digits, as the game compares them
-    ChatSeq chatSeq;                   // chat and system lines this machine has sent
     int answered = 0;                  // answers counted in the current exchange
     bool sessionUp = false;            // the first connection has been made
     bool netReceived = false;          // a line was handled (the first connection's wait)
@@ -69,6 +72,7 @@ struct SessionState {
     bool ownPlay = false;  // remote: its own card play's close ("WT" or "OK") is still to be sent
 };
 
+// A session needs the program's running number of chat lines (config.chatSeq).
 SessionState NewSession(SessionConfig config);
 
 }  // namespace net

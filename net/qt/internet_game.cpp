@@ -74,6 +74,7 @@ void InternetGame::SetupInternet() {
     config.playerName = chosen->playerName;
     config.soundFiles = FilesOf(g_.AppFolder + "/Sounds");
     config.iconFiles = FilesOf(g_.AppFolder + "/Icons");
+    config.chatSeq = &p_.chatSeq;
     link_.Begin(std::move(config));
     EnterInternetMode(chosen->host, chosen->ownAddresses);
 

@@ -120,7 +120,7 @@ void NetSockets::Adopt(int peer, QTcpSocket* socket) {
 
 // A fifth connection while four places are taken: the busy line and the farewell, then closed.
 void NetSockets::TurnAway(QTcpSocket* socket) {
-    const int seq = link_ && link_->state() ? link_->state()->chatSeq.value() : 0;
+    const int seq = link_ && link_->state() ? link_->state()->config.chatSeq->value() : 0;
     const std::string lines =
         net::ChatLine(seq, net::kBusyLine) + "\n" + net::BareLine(net::GO) + "\n";
     socket->write(lines.data(), static_cast<qint64>(lines.size()));

@@ -54,6 +54,15 @@ inline int FreePort() {
     return port;
 }
 
+// The setup of a host copy waiting for `players` players on a free port.
+inline MachineSetup HostFor(int players) {
+    MachineSetup host;
+    host.host = true;
+    host.players = players;
+    host.port = FreePort();
+    return host;
+}
+
 // Waits up to `seconds` for `done`; the seconds it took, or -1.
 template <typename Done>
 double SecondsUntil(Done done, double seconds) {

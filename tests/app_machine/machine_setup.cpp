@@ -20,9 +20,9 @@ std::map<std::string, int MachineSetup::*> Numbers() {
 }  // namespace
 
 std::vector<std::string> MachineArgs(const MachineSetup& s) {
-    std::vector<std::string> args{"host=" + std::to_string(s.host ? 1 : 0), "name=" + s.name,
-                                  "folder=" + s.folder, "competition=" + s.competition,
-                                  "hold=" + s.hold};
+    std::vector<std::string> args{
+        "host=" + std::to_string(s.host ? 1 : 0), "name=" + s.name, "folder=" + s.folder,
+        "competition=" + s.competition,           "hold=" + s.hold, "chat=" + s.chat};
     for (const auto& [key, field] : Numbers()) args.push_back(key + "=" + std::to_string(s.*field));
     return args;
 }
@@ -44,6 +44,8 @@ std::optional<MachineSetup> MachineFromArgs(const std::vector<std::string>& args
             s.competition = value;
         else if (key == "hold")
             s.hold = value;
+        else if (key == "chat")
+            s.chat = value;
         else if (auto it = numbers.find(key); it != numbers.end())
             s.*(it->second) = std::atoi(value.c_str());
         else

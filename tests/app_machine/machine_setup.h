@@ -53,6 +53,9 @@ struct MachineSetup {
     // The competition whose score file the player chooses in Internet Players Setup once seated
     // ("" keeps the player's default score file).
     std::string competition;
+    // Once seated (the host: once every player it waits for is), the player types this line
+    // into the chat window and sends it before the first deal ("" none).
+    std::string chat;
 };
 
 std::vector<std::string> MachineArgs(const MachineSetup& setup);

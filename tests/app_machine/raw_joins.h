@@ -7,9 +7,12 @@
 #include <sys/socket.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "tests/app_machine/copies.h"
 #include "tests/support/raw_peer.h"
 
 namespace app_copies {
@@ -38,6 +41,65 @@ inline bool JoinAndDeal(RawPeer& peer) {
     EXPECT_TRUE(peer.Hear("\n", 1));
     // "TR  2": the host's own player (the remote's second) begins.
     return peer.heard().find("\nTR  2") != std::string::npos;
+}
+
+// What a remote program answers to a line of the host: the bare code of a layout, a new game
+// (its player presses Deal), a deal, a first player, or the host's card play and its close; ""
+// to anything else.
+inline std::string RemoteAnswer(const std::string& line) {
+    const std::string code = line.substr(0, 2);
+    const bool payload = line.size() > 2;
+    if (code == "LO" || code == "GS" || code == "DK" || code == "TR" || code == "RC" ||
+        (code == "PC" && payload) || ((code == "WT" || code == "OK") && !payload))
+        return code + "\n";
+    return "";
+}
+
+// A seated remote played by the test: it answers the host's lines one by one as `reply` says (a
+// remote program's answers unless the test says otherwise) and makes no play of its own.
+struct AnsweringRemote {
+    RawPeer peer;
+    std::function<std::string(const std::string& line)> reply = RemoteAnswer;
+    size_t answered = 0;  // what of the heard text has been answered
+    // Reads what comes within `seconds` and answers each whole line.
+    void Answer(double seconds = 0.05) {
+        peer.Hear("\x01", seconds);
+        for (size_t end; (end = peer.heard().find('\n', answered)) != std::string::npos;
+             answered = end + 1)
+            peer.Send(reply(peer.heard().substr(answered, end - answered)));
+    }
+    // The chat and system lines heard, in order.
+    std::vector<std::string> ChatLines() const {
+        std::vector<std::string> lines;
+        for (size_t at = 0, end; (end = peer.heard().find('\n', at)) != std::string::npos;
+             at = end + 1)
+            if (peer.heard().compare(at, 3, "SY ") == 0)
+                lines.push_back(peer.heard().substr(at, end - at));
+        return lines;
+    }
+};
+
+// Answers for the remotes `remotes` until `done` holds or `seconds` pass; the seconds it took, or
+// -1.
+template <typename Done>
+double AnsweringUntil(std::vector<AnsweringRemote>& remotes, Done done, double seconds) {
+    return SecondsUntil(
+        [&] {
+            for (AnsweringRemote& r : remotes) r.Answer(0.01);
+            return done();
+        },
+        seconds);
+}
+
+// A remote that connects to the host copy on `port` once it listens and introduces itself as
+// `name` once greeted, joining `remotes`, which answer meanwhile.
+inline void JoinAsRemote(int port, const std::string& name, std::vector<AnsweringRemote>& remotes) {
+    RawPeer peer = JoinWhenListening(port);
+    AnsweringUntil(
+        remotes, [&] { return peer.Hear("IP ^", 0.01) || !peer.connected(); }, 30);
+    EXPECT_TRUE(peer.Hear("IP ^", 0.01)) << name << ": " << peer.heard();
+    peer.Send("IP ^ 8. 4. 0\nNM " + name + "\n");
+    remotes.push_back({std::move(peer)});
 }
 
 // A listening socket on a free port of the loopback address, for a test that plays the host;

@@ -12,6 +12,7 @@ namespace {
 // A host with one seated remote on turn, whose hand slot 3 holds an Ace.
 struct Table {
     Game g;
+    ChatSeq seq;
     net::SessionState s;
     Table() {
         g.NumPlayers = 2;
@@ -20,6 +21,7 @@ struct Table {
         g.NetConnected = 99;
         g.IsHost = 1;
         net::SessionConfig c;
+        c.chatSeq = &seq;
         c.host = true;
         c.playerName = "Hana";
         s = net::NewSession(c);

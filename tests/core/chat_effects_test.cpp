@@ -60,7 +60,9 @@ TEST(ChatEffects, AReceivedLineFromThePeerShowsAsItsTextWithItsPicture) {
     g.NumPlayers = 2;
     g.NumCenters = 3;
     g.NetConnected = 99;
+    ChatSeq seq;
     SessionConfig c;
+    c.chatSeq = &seq;
     c.playerName = "Remy";
     c.soundFiles = {"Boing.wav"};
     c.iconFiles = {"Wink.gif"};

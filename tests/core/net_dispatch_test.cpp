@@ -43,6 +43,7 @@ std::vector<std::string> Sent(const std::vector<Action>& actions) {
 }
 
 struct NetTest : EngineFixture {
+    ChatSeq seq;  // the program's, which its chat window numbers its lines from too
     SessionState s;
     std::vector<Action> last;
 
@@ -53,6 +54,7 @@ struct NetTest : EngineFixture {
         g.IsHost = 1;
         SessionConfig c;
         c.host = true;
+        c.chatSeq = &seq;
         c.playerName = "Hana";
         c.soundFiles = {"ding.wav"};
         c.iconFiles = {"smile.gif"};
@@ -64,6 +66,7 @@ struct NetTest : EngineFixture {
         Players(2, 3);
         g.NetConnected = 99;
         SessionConfig c;
+        c.chatSeq = &seq;
         c.playerName = "Remy";
         s = NewSession(c);
         Take(Connecting(s));
@@ -660,7 +663,7 @@ TEST_F(NetTest, TheHostRelaysChatUnderItsOwnNumberAndPeekNoticesOncePerOtherRemo
     Join(1, "Ann");
     Join(2, "Bob");
     Join(3, "Cy");
-    for (int i = 0; i < 7; ++i) s.chatSeq.Next();
+    for (int i = 0; i < 7; ++i) seq.Next();
     Line(2, ChatLine(1, "Bob: hi all"));
     EXPECT_EQ(Sent(last), std::vector<std::string>{"all-2:SY  8#Bob: hi all"});
     // A remote's peek notice reaches the other remotes as it reaches the host.
@@ -680,10 +683,12 @@ namespace {
 // an Ace in Bob's hand slot 3.
 struct SeatedHost {
     Game g;
+    ChatSeq seq;
     NetSession net{Config()};
 
-    static SessionConfig Config() {
+    SessionConfig Config() {
         SessionConfig c;
+        c.chatSeq = &seq;
         c.host = true;
         c.playerName = "Hana";
         return c;
@@ -798,6 +803,25 @@ TEST(NetSession, APlayThatCannotBeBobsNextIsRefusedAtOnceAndAHeldOneWhenHisTurnC
         EXPECT_EQ(faults[0].what, c.fault);
         EXPECT_FALSE(net.HasLines()) << c.bytes;  // his answer behind it went with him
     }
+}
+
+// The host's own lines count on from the number its chat window and menus gave the last one:
+// the word whom its game waits for, a remote's chat passed on, and the word that the wait is
+// over each take the next number, between the host player's own chat lines.
+TEST(NetSession, TheHostsNoticesAndPassedOnChatCountOnFromItsOwnChat) {
+    SeatedHost host;
+    NetSession& net = host.net;
+    auto sent = [](const std::vector<Action>& actions) { return Sent(actions); };
+    EXPECT_EQ(ChatLine(host.seq.Next(), "Hana: hi"), "SY  1#Hana: hi");  // the chat window's
+    EXPECT_EQ(sent(net.TellQuiet(host.g, 1)),
+              std::vector<std::string>{"all-1:SY  2#$-BRIVO: Waiting for Ann..."});
+    ASSERT_TRUE(net.Received(2, "SY  1#Bob: where is she?\n"));
+    auto relayed = net.Next(host.g);
+    ASSERT_TRUE(relayed);
+    EXPECT_EQ(sent(*relayed), std::vector<std::string>{"all-2:SY  3#Bob: where is she?"});
+    EXPECT_EQ(ChatLine(host.seq.Next(), "Hana: patience"), "SY  4#Hana: patience");
+    EXPECT_EQ(sent(net.TellQuietOver(1)),
+              std::vector<std::string>{"all-1:SY  5#$-BRIVO: Waiting for ..."});
 }
 
 // Bob plays as soon as Ann's discard reaches him, but Ann leaves and the host's table is reset

@@ -56,6 +56,7 @@ struct HostRig {
         net::SessionConfig config;
         config.host = true;
         config.playerName = "Hostess";
+        config.chatSeq = &seq;
         link.Begin(config);
     }
     net::LinkWindow Window() {
@@ -86,6 +87,7 @@ struct HostRig {
     }
 
     Game g;
+    ChatSeq seq;
     FakeWire wire;
     std::vector<std::string> labels;
     std::vector<std::pair<double, std::string>> notices;  // when, and what (or "(hidden)")

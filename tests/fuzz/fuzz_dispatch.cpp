@@ -47,7 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     g.NetConnected = 99;
     g.IsHost = host ? 1 : 0;
     g.Pturn = static_cast<i16>(1 + data[1] % players);
+    ChatSeq seq;
     net::SessionConfig config;
+    config.chatSeq = &seq;
     config.host = host;
     config.playerName = "Me";
     config.soundFiles = {"ding.wav"};

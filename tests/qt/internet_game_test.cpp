@@ -21,9 +21,11 @@ struct Remote {
         sockets.SetLink(&link);
         net::SessionConfig config;
         config.playerName = std::move(name);
+        config.chatSeq = &seq;
         link.Begin(config);
     }
     Game g;
+    ChatSeq seq;
     NetSockets sockets;
     std::vector<std::string> chat;
     SteadyClock clock;
@@ -54,6 +56,7 @@ struct HostRig {
         net::SessionConfig config;
         config.host = true;
         config.playerName = g.PlayerName;
+        config.chatSeq = &seq;
         internet.link().Begin(config);
         net::SocketFault fault{};
         std::string what;

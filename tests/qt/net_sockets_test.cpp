@@ -29,6 +29,7 @@ struct Machine {
         net::SessionConfig config;
         config.host = host;
         config.playerName = std::move(name);
+        config.chatSeq = &seq;
         link.Begin(config);
     }
     net::LinkWindow Window() {
@@ -55,6 +56,7 @@ struct Machine {
     void Join(quint16 port) { sockets.Connect("127.0.0.1", port); }
 
     Game g;
+    ChatSeq seq;
     NetSockets sockets;
     SteadyClock clock;
     net::NetLink link{g, sockets, sockets, clock, Window()};

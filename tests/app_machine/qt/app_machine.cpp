@@ -372,6 +372,18 @@ void AppMachine::ChooseSlot(QWidget& dialog) {
     Press(button);
 }
 
+// The chat window's line typed and its Send button pressed.
+bool AppMachine::SendChat() {
+    auto* chat = Shown<QWidget>("frmChat");
+    auto* line = chat ? chat->findChild<QLineEdit*>("Text2") : nullptr;
+    auto* send = chat ? chat->findChild<QAbstractButton*>("Command1") : nullptr;
+    if (!line || !send || !send->isEnabled()) return false;
+    QTest::keyClicks(line, QString::fromStdString(s_.chat));
+    Press(send);
+    Note("steps", "chat sent");
+    return true;
+}
+
 void AppMachine::Press(QAbstractButton* button) {
     if (button && button->isVisible() && button->isEnabled())
         QTest::mouseClick(button, Qt::LeftButton, {}, PressPoint(*button));
@@ -511,6 +523,10 @@ void AppMachine::Act() {
             if (!s_.competition.empty() && !competitionChosen_ &&
                 (s_.host || (deal && G.NetCode != 0))) {
                 competitionChosen_ = MenuCommand(kInternetMenu, 3);  // Internet Players Setup
+                return;
+            }
+            if (!s_.chat.empty() && !chatted_) {
+                chatted_ = SendChat();
                 return;
             }
             // The host deals a new game from the Internet menu (from the test's seed, when it

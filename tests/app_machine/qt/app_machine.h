@@ -54,6 +54,7 @@ class AppMachine : public QObject {
     void FillConnection(QWidget& dialog);
     void ChooseSlot(QWidget& dialog);
     void ChooseCompetition(QWidget& dialog);
+    bool SendChat();
     void Act();
     void ActHost();
     void ActLocal();
@@ -89,6 +90,7 @@ class AppMachine : public QObject {
     bool tableSet_ = false;           // host: the table laid out for the players it waits for
     bool rulesSet_ = false;           // host: the rules it was told to play by chosen
     bool competitionChosen_ = false;  // Internet Players Setup opened for the score file
+    bool chatted_ = false;            // its chat line sent
     bool everConnected_ = false;
     bool dialogSeen_ = false;  // the connection dialog of the last connect command opened
     bool held_ = false;        // the window the setup names has been held open

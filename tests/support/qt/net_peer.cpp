@@ -124,6 +124,7 @@ void NetPeer::NewSession() {
     net::SessionConfig config;
     config.host = setup_.host;
     config.playerName = setup_.name;
+    config.chatSeq = &chatSeq_;
     link_.Begin(config);
     g.IsHost = setup_.host ? 1 : 0;
     g.NetConnected = 99;
