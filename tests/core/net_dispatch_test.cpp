@@ -679,8 +679,8 @@ TEST_F(NetTest, TheHostRelaysChatUnderItsOwnNumberAndPeekNoticesOncePerOtherRemo
 
 namespace {
 
-// A host of three players with Ann (socket 1, player 2) and Bob (socket 2, player 3) seated, and
-// an Ace in Bob's hand slot 3.
+// A host of three players (or four) with Ann (socket 1, player 2), Bob (socket 2, player 3) and
+// Cy (socket 3, player 4) seated, and an Ace in each one's hand slot 3.
 struct SeatedHost {
     Game g;
     ChatSeq seq;
@@ -693,24 +693,30 @@ struct SeatedHost {
         c.playerName = "Hana";
         return c;
     }
-    SeatedHost() {
-        g.NumPlayers = 3;
-        g.NumCards = 156;
+    explicit SeatedHost(int players = 3) {
+        g.NumPlayers = static_cast<i16>(players);
+        g.NumCards = static_cast<i16>(52 * players);
         g.NumCenters = 4;
         g.NetConnected = 99;
         g.IsHost = 1;
-        for (int socket : {1, 2}) {
+        const char* names[] = {"Ann", "Bob", "Cy"};
+        for (int socket = 1; socket < players; ++socket) {
             apply(net.Accept(g, socket));
-            for (const char* line : {"IP ^ 8. 4. 0\n", socket == 1 ? "NM Ann\n" : "NM Bob\n"}) {
+            for (const std::string& line :
+                 {std::string("IP ^ 8. 4. 0\n"), "NM " + std::string(names[socket - 1]) + "\n"}) {
                 net.Received(socket, line);
                 while (auto a = net.Next(g)) apply(*a);
             }
             apply(net.JoinAnswer(g, socket, true));
-            net.Received(socket, "LO\n");  // the layout taken
-            while (auto a = net.Next(g)) apply(*a);
+            for (int seated = 1; seated <= socket; ++seated) {
+                net.Received(seated, "LO\n");  // the layout taken
+                while (auto a = net.Next(g)) apply(*a);
+            }
         }
-        g.Opp[2].Cards[kId][3] = 1;
-        g.Opp[2].Cards[kRank][3] = 1;
+        for (int k = 1; k < players; ++k) {
+            g.Opp[static_cast<size_t>(k)].Cards[kId][3] = 1;
+            g.Opp[static_cast<size_t>(k)].Cards[kRank][3] = 1;
+        }
     }
     void apply(const std::vector<Action>& actions) {
         for (const auto& a : actions) ApplyToGame(g, a);
@@ -822,6 +828,56 @@ TEST(NetSession, TheHostsNoticesAndPassedOnChatCountOnFromItsOwnChat) {
     EXPECT_EQ(ChatLine(host.seq.Next(), "Hana: patience"), "SY  4#Hana: patience");
     EXPECT_EQ(sent(net.TellQuietOver(1)),
               std::vector<std::string>{"all-1:SY  5#$-BRIVO: Waiting for ..."});
+}
+
+// Four players: while a turn is being closed by its discard, the next player may already be
+// playing on his own machine, and his play waits for his turn; a play of anyone after him is
+// out of turn for sure and refused at once, the host's discard or a remote's alike.
+TEST(NetSession, WhileADiscardIsClosedOnlyTheNextPlayersPlayWaits) {
+    struct Case {
+        int closer;  // the player whose discard is being closed: 1 the host, 2 Ann
+        int socket;  // the remote who plays: 1 Ann, 2 Bob, 3 Cy
+        bool held;
+    } cases[] = {
+        {2, 2, true}, {2, 3, false}, {1, 1, true}, {1, 2, false}, {1, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("player " + std::to_string(c.closer) + " discarded, socket " +
+                     std::to_string(c.socket) + " plays");
+        SeatedHost host(4);
+        Game& g = host.g;
+        NetSession& net = host.net;
+        std::string bytes = "PC  3# 1\n";
+        if (c.closer == 2) {
+            host.AnnDiscards();
+        } else {
+            g.Pturn = 1;
+            FillTurnOrder(g);
+            net.Sent(true, 0, "PC  2# 7");
+            bytes = "PC\n" + bytes;  // the player answers the host's discard, then plays
+        }
+        ASSERT_TRUE(net.Received(c.socket, bytes));
+        if (c.closer == 1) host.apply(*net.Next(g));  // the answer
+        auto play = net.Next(g);
+        if (c.held) {
+            EXPECT_FALSE(play);
+            g.Pturn = g.AwaitingMoveOf = static_cast<i16>(c.socket + 1);
+            play = net.Next(g);
+        }
+        if (!play) {
+            ADD_FAILURE() << "the play was not handled";
+            continue;
+        }
+        const auto faults = All<act::PeerFault>(*play);
+        if (c.held) {
+            EXPECT_TRUE(faults.empty());
+            EXPECT_TRUE(Has<act::MoveIn>(*play));
+        } else {
+            ASSERT_EQ(faults.size(), 1u);
+            EXPECT_EQ(faults[0].peer, c.socket);
+            EXPECT_EQ(faults[0].what, "a card play out of turn");
+        }
+    }
 }
 
 // Bob plays as soon as Ann's discard reaches him, but Ann leaves and the host's table is reset

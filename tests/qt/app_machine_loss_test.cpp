@@ -165,6 +165,53 @@ TEST(NetLoopback, ACardPlayOutOfTurnIsCutOffOnArrival) {
     EndsCleanly(copies, h, sent, Told("Mallory", "a card play out of turn"), 20);
 }
 
+// Four players, three of them remotes played by the test over raw sockets: as the host's
+// discard is being closed, Cy - neither on turn nor next - answers it and sends a card play at
+// once, while Ann and Bob have yet to answer it. The host cuts Cy off on arrival instead of
+// holding his play as it holds one of the next player.
+TEST(NetLoopback, APlayOfOneNeitherOnTurnNorNextIsCutOffWhileADiscardCloses) {
+    Copies copies("outofturn4");
+    MachineSetup host = HostFor(4);
+    host.side = 10;
+    host.seed = 2;  // the host's player begins
+    const fs::path h = copies.Start(host);
+    std::vector<AnsweringRemote> remotes;
+    JoinAsRemote(host.port, "Ann", remotes);
+    // The others join once the host has set its table for four.
+    ASSERT_GE(AnsweringUntil(
+                  remotes, [&] { return Says(h / "table", "Number of players is 4"); }, 60),
+              0)
+        << ReadFile(h / "steps");
+    JoinAsRemote(host.port, "Bob", remotes);
+    JoinAsRemote(host.port, "Cy", remotes);
+    bool discarded = false;
+    auto discard = [&](const std::string& line) {
+        const size_t hash = line.find('#');
+        discarded = discarded || (line.rfind("PC ", 0) == 0 && hash != std::string::npos &&
+                                  std::atoi(line.c_str() + hash + 1) >= 7);
+        return discarded;
+    };
+    for (AnsweringRemote* quiet : {&remotes[0], &remotes[1]})
+        quiet->reply = [&](const std::string& line) {
+            return discard(line) ? std::string() : RemoteAnswer(line);
+        };
+    AnsweringRemote& cy = remotes[2];
+    cy.reply = [&](const std::string& line) {
+        return discard(line) ? std::string("PC\nPC  3# 1\n") : RemoteAnswer(line);
+    };
+    ASSERT_GE(AnsweringUntil(
+                  remotes, [&] { return discarded; }, 90),
+              0)
+        << ReadFile(h / "steps");
+    const auto sent = Clock::now();
+    EXPECT_GE(AnsweringUntil(
+                  remotes, [&] { return !cy.peer.connected(); }, 30),
+              0)
+        << cy.peer.heard();
+    for (AnsweringRemote* other : {&remotes[0], &remotes[1]}) other->peer.Send("GO\n");
+    EndsCleanly(copies, h, sent, Told("Cy", "a card play out of turn"), 30);
+}
+
 // A host that breaks the protocol against a real remote copy, joined through its connection
 // dialog and seated by the host's layout: the remote cuts the host off within 1 s and ends its
 // game cleanly within 4 s with a box that names the fault; a line it may pass over leaves the
