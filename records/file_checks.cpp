@@ -1,15 +1,12 @@
 #include "records/file_checks.h"
 
-#include <cmath>
-
 #include "engine/personality.h"
 #include "platform/file_util.h"
 #include "platform/text_codec.h"
-#include "records/high_score_record.h"
-#include "records/record_list.h"
+#include "records/lost_records.h"
 #include "records/save_slot_checks.h"
 #include "records/save_slots.h"
-#include "records/score_record.h"
+#include "records/score_files_mend.h"
 #include "shared/comment_record.h"
 #include "shared/pms_record.h"
 #include "shared/seat_record.h"
@@ -31,62 +28,11 @@ constexpr StartFile kStartFiles[] = {
     {"Data/backup.sav", "The saved-games file", "every saved game is lost"},
 };
 
-bool ScoresSound(const std::vector<ScoreRecord>& records) {
-    for (const ScoreRecord& r : records)
-        if (!IsReadableText(r.Name)) return false;
-    return true;
-}
-
-bool HighScoresSound(const std::vector<HighScoreRecord>& records) {
-    for (const HighScoreRecord& r : records) {
-        // A day count from 1899 to well past this century, in whole days.
-        const bool date =
-            std::isfinite(r.When) && r.When >= 0 && r.When < 1e6 && r.When == std::floor(r.When);
-        if (!date || !IsReadableText(r.Name) || r.Side < 0 || r.Hand < 0 || r.Hold < 0 ||
-            r.Total < 0)
-            return false;
-    }
-    return true;
-}
-
-// A record file is sound when it holds whole records only and each passes its checks.
-template <class Record>
-bool RecordFileSound(const std::string& path, bool (*sound)(const std::vector<Record>&)) {
-    const auto size = ReadableFileSize(path);
-    if (!size || *size % Record::kSize != 0) return false;
-    const auto records = ReadAllRecords<Record>(path);
-    return records && sound(*records);
-}
-
-struct RecordFile {
-    const char* rel;
-    const char* what;
-    const char* lost;
-    bool (*sound)(const std::string& path);
-};
-
-const RecordFile kRecordFiles[] = {
-    {"Data/scores.ran", "The statistics file",
-     "the statistics of past games, the computer players' best runs and the window's place are "
-     "lost",
-     [](const std::string& path) { return RecordFileSound<ScoreRecord>(path, ScoresSound); }},
-    {"Data/highscore.ran", "The high-score file", "the high-score lists start empty",
-     [](const std::string& path) {
-         return RecordFileSound<HighScoreRecord>(path, HighScoresSound);
-     }},
-};
-
-std::string SlotList(const std::vector<int>& slots) {
-    std::string text;
-    for (size_t i = 0; i < slots.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == slots.size() ? " and " : ", ") + std::to_string(slots[i]);
-    return text;
-}
-
 std::string SavedGamesText(const std::vector<int>& slots) {
     const bool one = slots.size() == 1;
     std::string text = "The saved-games file Data/backup.sav is damaged, so the saved " +
-                       std::string(one ? "game in slot " : "games in slots ") + SlotList(slots) +
+                       std::string(one ? "game in slot " : "games in slots ") +
+                       NumbersText(std::vector<long>(slots.begin(), slots.end())) +
                        " cannot be restored. A game saved into " +
                        (one ? "that slot" : "one of those slots") + " takes its place.";
     if (slots.size() < save_records::kSlots) text += " The other saved games are kept.";
@@ -95,7 +41,8 @@ std::string SavedGamesText(const std::vector<int>& slots) {
 
 }  // namespace
 
-std::vector<FileNote> MissingStartFiles(const std::string& appFolder) {
+std::vector<FileNote> MissingStartFiles(const std::string& appFolder,
+                                        const std::string& shippedFolder) {
     std::vector<FileNote> notes;
     for (const StartFile& f : kStartFiles) {
         const std::string path = JoinPath(appFolder, f.rel);
@@ -105,14 +52,13 @@ std::vector<FileNote> MissingStartFiles(const std::string& appFolder) {
                                    (FileExists(path) ? " is empty" : " is missing") + ", so " +
                                    f.lost + ". The game makes a new one; nothing else is lost."});
     }
-    // A file told missing or empty above is not told again as damaged.
-    for (const RecordFile& f : kRecordFiles) {
-        const std::string path = JoinPath(appFolder, f.rel);
-        const auto size = ReadableFileSize(path);
-        if (!FileExists(path) || (size && *size == 0) || f.sound(path)) continue;
-        notes.push_back({path, std::string(f.what) + " " + f.rel + " is damaged, so " + f.lost +
-                                   ". The game's own copy takes its place; nothing else is lost."});
-    }
+    // A score file that lost records keeps the others; one told missing or empty above is not
+    // told again.
+    const std::string scores = JoinPath(appFolder, "Data/scores.ran");
+    if (auto m = MendScoresFile(scores, JoinPath(shippedFolder, "Data/scores.ran")))
+        notes.push_back({scores, m->text, m->bytes});
+    const std::string high = JoinPath(appFolder, "Data/highscore.ran");
+    if (auto m = MendHighScoreFile(high)) notes.push_back({high, m->text, m->bytes});
     return notes;
 }
 

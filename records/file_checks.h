@@ -3,20 +3,25 @@
 // game cannot start without that is missing or empty, and personality and comment files that
 // are damaged. Each is told to the player once, before anything is written; a damaged file is
 // left as it is and never used.
+#include <optional>
 #include <string>
 #include <vector>
 
 struct FileNote {
     std::string path;  // the file's full path
     std::string text;  // what the player is told: what is lost and what takes its place
+    // The file once the player has been told: the records that passed their checks, the game's
+    // own in place of the lost ones. Nothing: the file goes and the game's own copy takes its
+    // place.
+    std::optional<std::string> mended = std::nullopt;
 };
 
 // "Data/Prefs.sav", "Data/scores.ran", "Data/highscore.ran" and "Data/backup.sav" when missing
-// or empty, and the
-// two score files when damaged (cut inside a record, or a record that fails its checks). The
-// game's own copy takes the place of each once the player has been told (an empty or damaged
-// file is removed first: what it holds is never read as if sound).
-std::vector<FileNote> MissingStartFiles(const std::string& appFolder);
+// or empty (an empty file is removed once told: it holds nothing), and the two score files when
+// records of them are cut short or fail their checks (those records alone are lost).
+// `shippedFolder` holds the game's own copies.
+std::vector<FileNote> MissingStartFiles(const std::string& appFolder,
+                                        const std::string& shippedFolder);
 
 // The personality files ("Data/PMS/*.pms") and comment files ("users/*.cmt") that fail their
 // checks, each with what plays in its place, and the saved games of "Data/backup.sav" that are

@@ -4,6 +4,7 @@
 
 #include "platform/record_file.h"
 #include "platform/vb_strings.h"
+#include "records/lost_records.h"
 #include "records/record_list.h"
 #include "records/record_paths.h"
 #include "records/sign_in.h"
@@ -12,16 +13,8 @@
 namespace {
 
 constexpr const char* kProblemTitle = "Player Profile";
-constexpr const char* kDamagedText =
-    "Part of the players' file is damaged: a player's profile in it cannot be read, so that "
-    "player is not offered.";
-constexpr const char* kCutText =
-    "The players' file is cut short: the last player's profile in it is incomplete, so that "
-    "player is not offered.";
-constexpr const char* kTemplateText =
-    "The settings that new players start with are damaged in the players' file: new players "
-    "start with the game's own.";
 constexpr const char* kKeptText = "Every other player is kept as before.";
+constexpr const char* kNotText = "a text that is not text";
 
 bool SameName(const std::string& a, const std::string& b) {
     return !Trim(a).empty() && UCase(Trim(a)) == UCase(Trim(b));
@@ -103,19 +96,35 @@ std::optional<std::vector<PrefsRecord>> Profiles::ReadPlayersFile() {
     const auto size = ReadableFileSize(PrefsPath());
     const bool cut = size && *size % PrefsRecord::kSize != 0;
     if (cut) file->back().Seats[0].Name.clear();
-    const bool damaged = std::any_of(file->begin() + (file->empty() ? 0 : 1), file->end(),
-                                     [](const PrefsRecord& p) { return !IsReadable(p); });
     const bool badHeader =
         file->empty() || !IsReadable(file->front()) || (cut && file->size() == 1);
+    // The records lost: a player's that cannot be read or is cut short, and the header's.
+    std::vector<LostRecord> lost;
+    if (badHeader && size.value_or(0) > 0)
+        lost.push_back({1, cut && file->size() == 1 ? "cut short" : kNotText});
+    for (size_t i = 1; i < file->size(); ++i) {
+        const bool last = i + 1 == file->size();
+        if (cut && last)
+            lost.push_back({static_cast<long>(i + 1), "cut short"});
+        else if (!IsReadable((*file)[i]))
+            lost.push_back({static_cast<long>(i + 1), kNotText});
+    }
     if (file->empty()) file->emplace_back();
     if (badHeader) file->front() = FreshTemplate();
 
-    std::string text;
-    for (const auto& [found, what] : {std::pair{damaged, kDamagedText}, std::pair{cut, kCutText},
-                                      std::pair{badHeader && size.value_or(0) > 0, kTemplateText}})
-        if (found) text += std::string(text.empty() ? "" : "\n\n") + what;
-    if (!text.empty() && !toldDamaged_) {
+    if (!lost.empty() && !toldDamaged_) {
         toldDamaged_ = true;
+        const size_t players = lost.size() - (lost.front().number == 1 ? 1 : 0);
+        std::string text =
+            "The players' file is damaged: " + LostRecordsText(lost, "record", "records") +
+            (lost.size() == 1 ? " is lost." : " are lost.");
+        if (players > 0)
+            text += players == 1 ? " The player whose profile was lost is not offered."
+                                 : " The players whose profiles were lost are not offered.";
+        if (lost.front().number == 1)
+            text +=
+                " Record 1 held the settings new players start with: they start with the "
+                "game's own.";
         Report(text + "\n\n" + kKeptText, PrefsPath());
     }
     return file;

@@ -30,6 +30,7 @@
 #include "net/qt/frm_players.h"
 #include "net/qt/internet_game.h"
 #include "net/qt/net_windows.h"
+#include "platform/file_util.h"
 #include "platform/program_folder.h"
 #include "records/file_checks.h"
 #include "records/profiles.h"
@@ -245,7 +246,8 @@ bool AppRoot::Start(const std::vector<std::string>& args, const std::string& sta
     profiles_->SetShippedFolder(stagedFolder);
     // The first start makes the folder; on a later one a file the game cannot start without is
     // never made anew without a word.
-    if (std::filesystem::exists(std::filesystem::path(appFolder_) / "Data")) TellMissingFiles();
+    if (std::filesystem::exists(std::filesystem::path(appFolder_) / "Data"))
+        TellMissingFiles(stagedFolder);
     const ProgramFolderResult folder = SyncProgramFolder(stagedFolder, appFolder_);
     if (!folder.error.empty()) {
         dialogs_.MsgBox("Unable to start Quorvane!\n" + folder.error, mb::Critical,
@@ -258,12 +260,17 @@ bool AppRoot::Start(const std::vector<std::string>& args, const std::string& sta
     return true;
 }
 
-void AppRoot::TellMissingFiles() {
-    for (const FileNote& note : MissingStartFiles(appFolder_)) {
+void AppRoot::TellMissingFiles(const std::string& stagedFolder) {
+    for (const FileNote& note : MissingStartFiles(appFolder_, stagedFolder)) {
         dialogs_.MsgBox(note.text, mb::Exclamation, startup_text::kTitle);
+        std::string error;
+        if (note.mended && !WriteFileAtomically(note.path, *note.mended, &error))
+            dialogs_.MsgBox("The records kept could not be written back: " + error +
+                                "\n\nThe file is left as it is and read the same way next time.",
+                            mb::Exclamation, startup_text::kTitle);
         // An empty file holds nothing: the game's own copy takes its place.
         std::error_code ec;
-        std::filesystem::remove(note.path, ec);
+        if (!note.mended) std::filesystem::remove(note.path, ec);
     }
 }
 

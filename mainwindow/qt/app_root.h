@@ -90,7 +90,7 @@ class AppRoot {
     // A later start: the files the game cannot start without that are missing or empty, told
     // before the game's own copies take their place; then the damaged personality and comment
     // files, which are left as they are and never used.
-    void TellMissingFiles();
+    void TellMissingFiles(const std::string& stagedFolder);
     void TellDamagedFiles();
     void ConnectDealButton();
     void DealClicked();

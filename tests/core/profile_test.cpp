@@ -152,8 +152,11 @@ TEST(ProfileLoad, ANameThatIsNotTextMarksADamagedRecordAndIsToldOnce) {
     EXPECT_EQ(f.state.KnownPlayers, (std::vector<std::string>{"Ann", "", "Bob"}));
     EXPECT_EQ(f.target.working.PlayerName, "");
     ASSERT_EQ(f.target.problems.size(), 1u);
-    EXPECT_EQ(f.target.problems[0].rfind("Player Profile: Part of the players' file is damaged", 0),
-              0u);
+    EXPECT_EQ(f.target.problems[0].rfind("Player Profile: The players' file is damaged: records 1 "
+                                         "and 3 (a text that is not text) are lost.",
+                                         0),
+              0u)
+        << f.target.problems[0];
 
     ASSERT_TRUE(f.profiles.Get_Players());
     EXPECT_EQ(f.target.problems.size(), 1u);

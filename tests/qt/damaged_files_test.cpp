@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <map>
 #include <random>
 
 #include "engine/personality.h"
@@ -67,6 +68,13 @@ void PrepareHome(const std::string& folder) {
         game.Title = "Saved " + std::to_string(slot);
         ASSERT_TRUE(WriteRecord(saved, slot, game));
     }
+    // The computer players' best run here, and a few entries in each high-score list.
+    const RecordFile scores(JoinPath(folder, "Data/scores.ran"), ScoreRecord::kSize);
+    ASSERT_TRUE(WriteRecord(scores, 10, ScoreRecord{"Brivo", {5, 3, 2, 10}}));
+    std::vector<HighScoreRecord> high(20);
+    for (size_t k = 0; k < 4; ++k) high[k] = {45000.0 + k, "Ada", 9, 5, 1, i16(15 - k)};
+    for (size_t k = 10; k < 12; ++k) high[k] = {45100.0 + k, "Brivo", i16(14 - k), 2, 0, 6};
+    ASSERT_TRUE(WriteAllRecords(JoinPath(folder, "Data/highscore.ran"), high));
 }
 
 struct Damage {
@@ -92,25 +100,40 @@ PrefsRecord ShippedTemplate() {
     return shipped && !shipped->empty() ? shipped->front() : PrefsRecord{};
 }
 
+void Spoil(const std::string& kind, const std::string& path, size_t cutAt) {
+    for (const Damage& d : kDamages)
+        if (d.kind == kind) d.apply(path, cutAt);
+}
+
+// A control byte in the text at `offset` of record `n` (records of `size` bytes).
+void SpoilText(const std::string& path, size_t size, long n, size_t offset) {
+    const RecordFile file(path, size);
+    RecordBuffer record(size);
+    ASSERT_TRUE(file.Read(n, record));
+    record.bytes()[offset] = 0x07;
+    ASSERT_TRUE(file.Write(n, record));
+}
+
+constexpr const char* kSpoilt = "a record failing its checks";
+
 struct File {
     const char* rel;
-    size_t cutAt;  // in the middle of the last record
+    size_t cutAt;                                   // inside a record: the file ends there
+    std::function<void(const std::string&)> spoil;  // one record made to fail its checks
     // What the program uses in place of the file, after the run (`kind` of damage).
     std::function<void(Game& g, const std::string& folder, const std::string& kind)> check;
-    // The kinds of damage after which the game's own copy takes the file's place.
+    // What the box about the file names as lost, by kind of damage ("" nothing to look for).
+    std::map<std::string, std::string> names = {};
+    // The kinds of damage after which the file is written anew.
     std::string replacedWhen = "";
 };
 
-// Records `first` to `last` of the file as the game ships them: shutdown writes none of them.
-void ExpectShippedRecords(const std::string& folder, const char* rel, size_t size, size_t first,
-                          size_t last) {
-    const auto now = ReadWholeFile(JoinPath(folder, rel));
-    const auto shipped = ReadWholeFile(JoinPath(StagedProgramFolder(), rel));
-    ASSERT_TRUE(now && shipped);
-    ASSERT_EQ(now->size() % size, 0u);
-    const size_t from = (first - 1) * size, count = (last - first + 1) * size;
-    ASSERT_GE(now->size(), from + count);
-    EXPECT_EQ(now->substr(from, count), shipped->substr(from, count));
+// The bytes of records `first` to `last` of the file `rel` in `folder`.
+std::string Records(const std::string& folder, const char* rel, size_t size, size_t first,
+                    size_t last) {
+    const std::string bytes = ReadWholeFile(JoinPath(folder, rel)).value_or("");
+    EXPECT_EQ(bytes.size() % size, 0u) << folder << "/" << rel;
+    return bytes.substr(std::min(bytes.size(), (first - 1) * size), (last - first + 1) * size);
 }
 
 }  // namespace
@@ -124,20 +147,50 @@ TEST(DamagedFiles, EachIsToldOnceAndNeverUsedAndNothingElseIsLost) {
     PmsRecord zed;
     ASSERT_TRUE(ReadPmsFile(JoinPath(prepared, "Data/PMS/Zed.pms"), zed));
 
+    // Shutdown writes none of the score files' records compared here.
+    auto scoresCheck = [prepared](Game&, const std::string& folder, const std::string& kind) {
+        constexpr size_t k = ScoreRecord::kSize;
+        const char* rel = "Data/scores.ran";
+        const bool kept = kind == "cut" || kind == kSpoilt;
+        EXPECT_EQ(Records(folder, rel, k, 2, 10),
+                  Records(kept ? prepared : StagedProgramFolder(), rel, k, 2, 10));
+        // Record 11 is the one spoilt: the game's own takes its place.
+        EXPECT_EQ(Records(folder, rel, k, 11, 11),
+                  Records(kind == "cut" ? prepared : StagedProgramFolder(), rel, k, 11, 11));
+    };
+    auto highCheck = [prepared](Game&, const std::string& folder, const std::string& kind) {
+        constexpr size_t k = HighScoreRecord::kSize;
+        const char* rel = "Data/highscore.ran";
+        const std::string blank = Records(StagedProgramFolder(), rel, k, 20, 20);
+        if (kind == "cut") {
+            EXPECT_EQ(Records(folder, rel, k, 1, 19), Records(prepared, rel, k, 1, 19));
+            EXPECT_EQ(Records(folder, rel, k, 20, 20), blank);
+        } else if (kind == kSpoilt) {
+            // The best runs below the lost first one move up.
+            EXPECT_EQ(Records(folder, rel, k, 1, 9), Records(prepared, rel, k, 2, 10));
+            EXPECT_EQ(Records(folder, rel, k, 10, 10), blank);
+            EXPECT_EQ(Records(folder, rel, k, 11, 20), Records(prepared, rel, k, 11, 20));
+        } else {
+            EXPECT_EQ(Records(folder, rel, k, 1, 20),
+                      Records(StagedProgramFolder(), rel, k, 1, 20));
+        }
+    };
     const File files[] = {
-        {"Data/Prefs.sav", 2 * PrefsRecord::kSize + PrefsRecord::kSize / 2,
+        {"Data/Prefs.sav",
+         2 * PrefsRecord::kSize + PrefsRecord::kSize / 2,
+         [](const std::string& path) { SpoilText(path, PrefsRecord::kSize, 3, 130 + 1); },
          [](Game& g, const std::string& folder, const std::string& kind) {
              const std::string prefs = JoinPath(folder, "Data/Prefs.sav");
              auto records = ReadAllRecords<PrefsRecord>(prefs);
              ASSERT_TRUE(records && records->size() >= 2);
-             if (kind == "cut") {
+             if (kind == "cut" || kind == kSpoilt) {
                  // Ada is kept and signed in; Cy's record is never taken for whole: the file is
                  // still cut, or the record kept its place nameless.
                  EXPECT_EQ(g.PlayerName, "Ada");
                  EXPECT_EQ((*records)[1].Seats[0].Name, "Ada");
                  ASSERT_EQ(records->size(), 3u);
                  EXPECT_TRUE(fs::file_size(prefs) % PrefsRecord::kSize != 0 ||
-                             (*records)[2].Seats[0].Name.empty());
+                             (*records)[2].Seats[0].Name != "Cy");
                  return;
              }
              // Nobody is left to sign in: the new player starts from the game's own settings.
@@ -146,44 +199,72 @@ TEST(DamagedFiles, EachIsToldOnceAndNeverUsedAndNothingElseIsLost) {
              EXPECT_EQ(bea.Seats[0].Name, "Bea");
              EXPECT_EQ(bea.MatColor, ShippedTemplate().MatColor);
              EXPECT_EQ(bea.FontColor, ShippedTemplate().FontColor);
-         }},
+         },
+         {{"cut", "record 3 (cut short)"},
+          {kSpoilt, "record 3 (a text that is not text)"},
+          {"random bytes", "records 1 to 3"}}},
         {"Data/PMS/Zed.pms", PmsRecord::kSize / 2,
+         [](const std::string& path) { SpoilText(path, PmsRecord::kSize, 1, 5 * 100); },
          [](Game& g, const std::string&, const std::string&) {
              EXPECT_EQ(g.Opp[1].Name, "Brivo");
              EXPECT_EQ(g.Opp[1].CommentFile, "Custom");
              EXPECT_EQ(g.Opp[1].Comments[1], "Custom line 1");
          }},
         {"users/Custom.cmt", 10 * 100 + 50,
+         [](const std::string& path) { SpoilText(path, 100, 5, 0); },
          [&zed](Game& g, const std::string&, const std::string&) {
              EXPECT_EQ(g.Opp[1].Name, "Zed");
              EXPECT_EQ(g.Opp[1].CommentFile, "Default Personality");
              EXPECT_EQ(g.Opp[1].Comments[1], zed.Comments[1]);
          }},
-        // Cut inside record 11, the computer players' best side run.
-        {"Data/scores.ran", 10 * ScoreRecord::kSize + ScoreRecord::kSize / 2,
-         [](Game&, const std::string& folder, const std::string&) {
-             ExpectShippedRecords(folder, "Data/scores.ran", ScoreRecord::kSize, 2, 11);
+        // Cut inside record 18, the last; a control byte in the name of record 11, the computer
+        // players' best side run.
+        {"Data/scores.ran",
+         17 * ScoreRecord::kSize + ScoreRecord::kSize / 2,
+         [](const std::string& path) { SpoilText(path, ScoreRecord::kSize, 11, 2); },
+         scoresCheck,
+         {{"cut", "record 18 (cut short) is lost"},
+          {kSpoilt, "record 11 (its name is not text) is lost"},
+          {"random bytes", "(its name is not text) are lost"}},
+         "cut random bytes empty a record failing its checks"},
+        // 700 bytes: cut inside record 20, the last best side run; the first best run's side
+        // count below zero.
+        {"Data/highscore.ran",
+         700,
+         [](const std::string& path) {
+             const RecordFile file(path, HighScoreRecord::kSize);
+             HighScoreRecord first;
+             ASSERT_TRUE(ReadRecord(file, 1, first));
+             first.Side = -5;
+             ASSERT_TRUE(WriteRecord(file, 1, first));
          },
-         "cut random bytes empty"},
-        {"Data/highscore.ran", 5 * HighScoreRecord::kSize + HighScoreRecord::kSize / 2,
-         [](Game&, const std::string& folder, const std::string&) {
-             ExpectShippedRecords(folder, "Data/highscore.ran", HighScoreRecord::kSize, 1, 20);
-         },
-         "cut random bytes empty"},
+         highCheck,
+         {{"cut", "best side run 10 (cut short) is lost"},
+          {kSpoilt, "best run 1 (a count below zero) is lost"},
+          {"random bytes", "best runs 1 to 10"}},
+         "cut random bytes empty a record failing its checks"},
         // Cut inside slot 2: the game in slot 1 is kept.
-        {"Data/backup.sav", GameStateRecord::kSize + GameStateRecord::kSize / 2,
-         [](Game&, const std::string&, const std::string&) {}, "empty"},
+        {"Data/backup.sav",
+         GameStateRecord::kSize + GameStateRecord::kSize / 2,
+         [](const std::string& path) { SpoilText(path, GameStateRecord::kSize, 2, 6008 + 1); },
+         [](Game&, const std::string&, const std::string&) {},
+         {{"cut", "saved game in slot 2 cannot be restored"},
+          {kSpoilt, "saved game in slot 2 cannot be restored"}},
+         "empty"},
     };
 
     int n = 0;
     for (const File& file : files) {
-        for (const Damage& damage : kDamages) {
-            const std::string where = std::string(file.rel) + " " + damage.kind;
+        for (const std::string kind : {"missing", "cut", "random bytes", "empty", kSpoilt}) {
+            const std::string where = std::string(file.rel) + " " + kind;
             SCOPED_TRACE(where);
             const std::string folder = home.path().toStdString() + "/Case" + std::to_string(++n);
             fs::copy(prepared, folder, fs::copy_options::recursive);
             const std::string path = JoinPath(folder, file.rel);
-            damage.apply(path, file.cutAt);
+            if (kind == kSpoilt)
+                file.spoil(path);
+            else
+                Spoil(kind, path, file.cutAt);
             const auto damaged = ReadWholeFile(path);
 
             ProgramRun run;
@@ -195,14 +276,16 @@ TEST(DamagedFiles, EachIsToldOnceAndNeverUsedAndNothingElseIsLost) {
             QApplication::processEvents();
             const std::string name = fs::path(file.rel).filename().string();
             EXPECT_EQ(run.BoxesWith(name), 1) << where;
-            if (name == "backup.sav" && damage.kind == std::string("cut")) {
-                EXPECT_EQ(run.BoxesWith("saved game in slot 2 cannot be restored"), 1) << where;
+            if (auto names = file.names.find(kind); names != file.names.end()) {
+                EXPECT_EQ(run.BoxesWith(names->second), 1)
+                    << where << ": " << names->second << " in\n"
+                    << (run.boxes.empty() ? "" : run.boxes.front().text);
             }
             Game& g = run.root->CurrentGame();
-            file.check(g, folder, damage.kind);
+            file.check(g, folder, kind);
             run.Close();
             // A damaged personality or comment file is left as it was.
-            if (damaged && file.replacedWhen.find(damage.kind) == std::string::npos &&
+            if (damaged && file.replacedWhen.find(kind) == std::string::npos &&
                 name != "Prefs.sav") {
                 EXPECT_EQ(ReadWholeFile(path), damaged) << where;
             }
