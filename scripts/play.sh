@@ -3,6 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQUORVANE_BENCHMARKS=OFF >/dev/null
-cmake --build build/release --target quorvane -j"$(nproc)"
+scripts/build_play.sh
 exec build/release/quorvane "$@"

@@ -17,6 +17,16 @@ cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_WERROR=ON 
 cmake --build build/test -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j"$jobs"
 
+# The play command's build (Release, where the optimiser sees more and warns of more) prints no
+# warning either: it is the first build a newcomer makes.
+play_log="$(mktemp)"
+if ! scripts/build_play.sh >"$play_log" 2>&1 || grep -q 'warning:' "$play_log"; then
+  grep -v '^\[' "$play_log"
+  echo "the play command's build failed or printed the warnings above"
+  exit 1
+fi
+rm -f "$play_log"
+
 # The decoders under libFuzzer with the address and undefined-behaviour sanitizers (clang, which
 # also catches a number too large for the integer it is converted to): each target runs for a
 # bounded time on the corpus kept in tests/fuzz/corpus; what it adds goes to a scratch folder.

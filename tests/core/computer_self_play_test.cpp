@@ -13,7 +13,7 @@ namespace {
 // QUORVANE_SOAK_GAMES overrides both.
 int SoakGames() {
     if (const char* n = std::getenv("QUORVANE_SOAK_GAMES")) return std::max(1, std::atoi(n));
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QUORVANE_SANITIZED)
     return 400;
 #else
     return 2400;
