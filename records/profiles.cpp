@@ -155,6 +155,18 @@ bool Profiles::Get_Players() {
     return ApplyPlayerPrefs(ps_.PlayerRecNum);
 }
 
+void Profiles::TellCorrections(int recNum, const std::string& name,
+                               const std::vector<std::string>& told) {
+    // Record 1 is applied only while nobody is signed in; a player's copy of it is told.
+    if (recNum < 2 || told.empty() || !toldCorrected_.insert(recNum).second) return;
+    std::string list;
+    for (size_t i = 0; i < told.size(); ++i) list += (i == 0 ? "" : "; ") + told[i];
+    const std::string whose = Trim(name).empty() ? "A player's profile" : Trim(name) + "'s profile";
+    Report(whose + " held values out of range, now corrected: " + list +
+               ". The corrections are saved; everything else is kept as it was.",
+           PrefsPath());
+}
+
 bool Profiles::ApplyPlayerPrefs(int recNum) {
     const TableCounts previous = target_.Counts();
     const ProfileSurroundings env = target_.Surroundings();
@@ -167,7 +179,9 @@ bool Profiles::ApplyPlayerPrefs(int recNum) {
     PrefsRecord p;
     if (recNum <= static_cast<int>(all->size())) p = (*all)[static_cast<size_t>(recNum - 1)];
     const RecordBuffer asRead = Encoded(p);
-    CorrectProfile(p, {appFolder_, env.lowColour, env.screenWidthTw, env.screenHeightTw});
+    std::vector<std::string> told;
+    CorrectProfile(p, {appFolder_, env.lowColour, env.screenWidthTw, env.screenHeightTw}, &told);
+    TellCorrections(recNum, p.Seats[0].Name, told);
     const WorkingPrefs w = WorkingFromRecord(p);
     ps_.PlayerPrefs = p;
 

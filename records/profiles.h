@@ -4,6 +4,7 @@
 // looks, and saving the working values back. Every change to the file is one atomic write, and
 // no write happens after a failed read.
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ class Profiles {
     PrefsRecord FreshTemplate() const;
     bool ReadPlayerNames();
     void Report(const std::string& what, const std::string& error);
+    // Tells the player once a run what was out of range in record `recNum` and what it became.
+    void TellCorrections(int recNum, const std::string& name, const std::vector<std::string>& told);
 
     ProfileState& ps_;
     ProfileTarget& target_;
@@ -62,4 +65,6 @@ class Profiles {
     std::string shippedFolder_;
     // The player has been told that records of the file are damaged (once a run is enough).
     bool toldDamaged_ = false;
+    // The records whose corrections the player has been told of this run.
+    std::set<int> toldCorrected_;
 };

@@ -4,14 +4,52 @@
 
 #include "platform/file_util.h"
 #include "records/sign_in.h"
+#include "records/speed_settings.h"
 #include "shared/comment_record.h"
 
 namespace {
 
-// Records the correction of one field.
+// How a value reads to the player; a value with no word of its own reads as its number.
+using Shown = std::string (*)(int);
+
+std::string Number(int v) {
+    return std::to_string(v);
+}
+
+template <size_t N>
+std::string Word(const char* const (&words)[N], int v) {
+    return v >= 0 && v < static_cast<int>(N) ? words[v] : Number(v);
+}
+
+std::string LevelWord(int v) {
+    static const char* const words[] = {"Average", "Clever", "Ruthless"};
+    return Word(words, v);
+}
+std::string SpeedShown(int v) {
+    const std::string word = SpeedWord(v);
+    return word.empty() ? Number(v) : word;
+}
+std::string SoundModeWord(int v) {
+    static const char* const words[] = {"all sounds", "reduced sounds", "silent"};
+    return Word(words, v);
+}
+std::string CardSoundWord(int v) {
+    static const char* const words[] = {"Wood", "Metallic"};
+    return Word(words, v);
+}
+std::string SoundSetWord(int v) {
+    static const char* const words[] = {"Default", "Custom"};
+    return Word(words, v);
+}
+std::string SideCards(int v) {
+    return std::to_string(v + 1) + " cards";
+}
+
+// Records the correction of one field, and tells the player of those that were out of range.
 class Corrector {
   public:
-    explicit Corrector(std::vector<std::string>& changed) : changed_(changed) {}
+    Corrector(std::vector<std::string>& changed, std::vector<std::string>* told)
+        : changed_(changed), told_(told) {}
 
     template <class T>
     void Set(T& field, T value, const char* name) {
@@ -19,16 +57,28 @@ class Corrector {
         field = value;
         changed_.push_back(name);
     }
-    // Keeps a value inside lo..hi, else takes `fallback`.
-    void Range(i16& field, int lo, int hi, i16 fallback, const char* name) {
-        if (field < lo || field > hi) Set(field, fallback, name);
+    // A value out of its range, told as "<what> was <old> and is now <new>".
+    void Told(i16& field, i16 value, const char* name, const std::string& what,
+              Shown show = Number) {
+        if (field == value) return;
+        Tell(what + " was " + show(field) + " and is now " + show(value));
+        Set(field, value, name);
+    }
+    // Keeps a value inside lo..hi, else takes `fallback` and tells the player.
+    void Range(i16& field, int lo, int hi, i16 fallback, const char* name, const std::string& what,
+               Shown show = Number) {
+        if (field < lo || field > hi) Told(field, fallback, name, what, show);
     }
     // A stored truth value reads as True whenever it is not 0; it is kept as -1.
     void Truth(i16& field, const char* name) { Set(field, VbBool(field != 0), name); }
     void Note(const char* name) { changed_.push_back(name); }
+    void Tell(const std::string& text) {
+        if (told_) told_->push_back(text);
+    }
 
   private:
     std::vector<std::string>& changed_;
+    std::vector<std::string>* told_;
 };
 
 bool OneOf(i16 v, std::initializer_list<i16> values) {
@@ -36,40 +86,50 @@ bool OneOf(i16 v, std::initializer_list<i16> values) {
 }
 
 void CorrectTable(PrefsRecord& p, Corrector& fix) {
-    fix.Range(p.NumPlayers, 2, 4, 2, "players");
-    fix.Range(p.NumCenters, 3, 4, 4, "centers");
+    fix.Range(p.NumPlayers, 2, 4, 2, "players", "the number of players");
+    fix.Range(p.NumCenters, 3, 4, 4, "centers", "the number of center piles");
     // More than two players always play on four center piles.
-    if (p.NumPlayers > 2) fix.Set(p.NumCenters, i16{4}, "centers");
-    if (!OneOf(p.Rules[0], {9, 14, 19, 25})) fix.Set(p.Rules[0], i16{19}, "SidePileSize");
-    fix.Range(p.Rules[1], 0, 7, 0, "ForcedCards");
+    if (p.NumPlayers > 2)
+        fix.Told(p.NumCenters, 4, "centers",
+                 "the number of center piles (with more than two players)");
+    if (!OneOf(p.Rules[0], {9, 14, 19, 25}))
+        fix.Told(p.Rules[0], 19, "SidePileSize", "the side pile", SideCards);
+    fix.Range(p.Rules[1], 0, 7, 0, "ForcedCards", "the forced-cards rule");
     fix.Truth(p.Rules[2], "ShuffleSeparately");
     fix.Truth(p.Rules[3], "NoWildAce");
 }
 
 void CorrectLooks(PrefsRecord& p, const PrefsEnvironment& env, Corrector& fix) {
+    // 0 stands for the screen's default colour.
     if (p.DeckColor == 0)
         fix.Set(p.DeckColor, env.lowColour ? kDeckColorLowColour : kDeckColorHighColour,
                 "DeckColor");
-    fix.Range(p.FontSize, 6, 36, 12, "FontSize");
-    if (p.BackgroundChoice < 0) fix.Set(p.BackgroundChoice, i16{0}, "BackgroundChoice");
-    fix.Range(p.SpeedLevel, 0, 5, 2, "SpeedLevel");
+    fix.Range(p.FontSize, 6, 36, 12, "FontSize", "the labels' font size");
+    if (p.BackgroundChoice < 0)
+        fix.Told(p.BackgroundChoice, 0, "BackgroundChoice", "the background's number");
+    fix.Range(p.SpeedLevel, 0, 5, 2, "SpeedLevel", "the computer's speed", SpeedShown);
     if (std::find(std::begin(kAnimationSpeeds), std::end(kAnimationSpeeds), p.AnimationSpeed) ==
         std::end(kAnimationSpeeds))
-        fix.Set(p.AnimationSpeed, i16{45}, "AnimationSpeed");
-    fix.Range(p.SoundMode, 0, 2, 0, "SoundMode");
-    fix.Range(p.CardSoundSet, 0, 1, 0, "CardSoundSet");
+        fix.Told(p.AnimationSpeed, 45, "AnimationSpeed", "the card-animation step");
+    fix.Range(p.SoundMode, 0, 2, 0, "SoundMode", "the sound level", SoundModeWord);
+    fix.Range(p.CardSoundSet, 0, 1, 0, "CardSoundSet", "the card sound set", CardSoundWord);
     // A deck or back beyond those installed here is kept: the board shows the built-in ones for
     // this run, and the choice comes back on a machine that has the deck.
-    if (p.FaceDeck < 0) fix.Set(p.FaceDeck, i16{6}, "FaceDeck");
-    if (p.BackStyle < 0) fix.Set(p.BackStyle, i16{0}, "BackStyle");
+    if (p.FaceDeck < 0) fix.Told(p.FaceDeck, 6, "FaceDeck", "the card faces' number");
+    if (p.BackStyle < 0) fix.Told(p.BackStyle, 0, "BackStyle", "the card backs' number");
     if (p.MenuStyle != 0) fix.Set(p.MenuStyle, VbTrue, "MenuStyle");
 }
 
 void CorrectHoldWindow(PrefsRecord& p, const PrefsEnvironment& env, Corrector& fix) {
     if (env.screenWidthTw <= 0 || env.screenHeightTw <= 0) return;
+    // (100, 100) is the place older versions stored for "not placed yet".
+    const bool unplaced = p.HoldLeft == 100 && p.HoldTop == 100;
     const bool placed = p.HoldLeft >= 0 && p.HoldTop >= 0 && p.HoldLeft < env.screenWidthTw &&
-                        p.HoldTop < env.screenHeightTw && !(p.HoldLeft == 100 && p.HoldTop == 100);
+                        p.HoldTop < env.screenHeightTw && !unplaced;
     if (placed) return;
+    if (!unplaced)
+        fix.Tell("the hold-cards window's place (" + Number(p.HoldLeft) + ", " + Number(p.HoldTop) +
+                 ") lay off the screen and is now its first place");
     fix.Set(p.HoldLeft, kHoldDefaultLeft, "HoldLeft");
     fix.Set(p.HoldTop, kHoldDefaultTop, "HoldTop");
 }
@@ -83,7 +143,10 @@ void CorrectSeats(PrefsRecord& p, const PrefsEnvironment& env, Corrector& fix) {
     if (!me.Avatar.empty()) {
         const bool there = IsPlainFileName(me.Avatar) &&
                            FileExists(JoinPath(env.appFolder, "Avatars/" + me.Avatar));
-        if (!there) fix.Set(me.Avatar, std::string(), "Avatar");
+        if (!there) {
+            fix.Tell("the picture Avatars/" + me.Avatar + " is missing, so no picture is shown");
+            fix.Set(me.Avatar, std::string(), "Avatar");
+        }
     }
     for (int s = 1; s <= 3; ++s) {
         SeatRecord& seat = p.Seats[s];
@@ -92,16 +155,18 @@ void CorrectSeats(PrefsRecord& p, const PrefsEnvironment& env, Corrector& fix) {
             fix.Note("seat");
             continue;
         }
-        fix.Range(seat.Level, 0, 2, 0, "Level");
-        fix.Range(seat.SoundSet, 0, 1, 0, "SoundSet");
+        const std::string opponent = "opponent " + Number(s) + "'s ";
+        fix.Range(seat.Level, 0, 2, 0, "Level", opponent + "ability level", LevelWord);
+        fix.Range(seat.SoundSet, 0, 1, 0, "SoundSet", opponent + "sound set", SoundSetWord);
     }
 }
 
 }  // namespace
 
-std::vector<std::string> CorrectProfile(PrefsRecord& p, const PrefsEnvironment& env) {
+std::vector<std::string> CorrectProfile(PrefsRecord& p, const PrefsEnvironment& env,
+                                        std::vector<std::string>* told) {
     std::vector<std::string> changed;
-    Corrector fix(changed);
+    Corrector fix(changed, told);
     CorrectTable(p, fix);
     CorrectLooks(p, env, fix);
     CorrectHoldWindow(p, env, fix);

@@ -63,7 +63,11 @@ constexpr i16 kHoldDefaultTop = 3375;
 inline constexpr i16 kAnimationSpeeds[] = {2, 10, 20, 45, 70, 95, 120, 150, 180, 220, 250};
 
 // Brings every field of `p` into range, in place; returns the names of the fields it changed.
-std::vector<std::string> CorrectProfile(PrefsRecord& p, const PrefsEnvironment& env);
+// `told` gets what the player is told of each value that was out of its range (or a picture that
+// is missing), as "the number of players was 9 and is now 2"; a 0 that stands for a default and
+// a truth value kept as -1 are no news.
+std::vector<std::string> CorrectProfile(PrefsRecord& p, const PrefsEnvironment& env,
+                                        std::vector<std::string>* told = nullptr);
 
 // The working values of a corrected record.
 WorkingPrefs WorkingFromRecord(const PrefsRecord& p);
