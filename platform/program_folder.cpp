@@ -1,5 +1,6 @@
 #include "platform/program_folder.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -32,4 +33,20 @@ ProgramFolderResult SyncProgramFolder(const std::string& stagedDir, const std::s
         }
     }
     return result;
+}
+
+std::vector<std::string> MissingFromFolder(const std::string& stagedDir,
+                                           const std::string& appFolder) {
+    std::vector<std::string> missing;
+    std::error_code ec;
+    if (stagedDir.empty() || !fs::is_directory(stagedDir, ec)) return missing;
+    for (auto it = fs::recursive_directory_iterator(stagedDir, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const fs::path rel = fs::relative(it->path(), stagedDir, ec);
+        if (!ec && !fs::exists(fs::path(appFolder) / rel, ec))
+            missing.push_back(rel.generic_string());
+    }
+    std::sort(missing.begin(), missing.end());
+    return missing;
 }

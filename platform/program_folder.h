@@ -3,6 +3,7 @@
 // the executable. The first start copies the whole tree; later starts add only what a newer
 // build ships and the folder lacks, never overwriting the player's files.
 #include <string>
+#include <vector>
 
 struct ProgramFolderResult {
     bool firstStart = false;  // the folder did not exist before
@@ -11,6 +12,11 @@ struct ProgramFolderResult {
 };
 
 ProgramFolderResult SyncProgramFolder(const std::string& stagedDir, const std::string& appFolder);
+
+// The files of the staged tree that the player's folder lacks (paths relative to the folder,
+// with '/'), in order: those a sync puts back.
+std::vector<std::string> MissingFromFolder(const std::string& stagedDir,
+                                           const std::string& appFolder);
 
 // The folders every program folder has.
 inline const char* const kProgramSubfolders[] = {"Data",        "Data/PMS", "Sounds", "Avatars",

@@ -1,5 +1,7 @@
 #include "records/file_checks.h"
 
+#include <algorithm>
+
 #include "engine/personality.h"
 #include "platform/file_util.h"
 #include "platform/text_codec.h"
@@ -39,6 +41,10 @@ std::string SavedGamesText(const std::vector<int>& slots) {
     return text;
 }
 
+std::string DamagedOrEmpty(const std::string& path) {
+    return ReadableFileSize(path).value_or(1) == 0 ? " is empty" : " is damaged";
+}
+
 }  // namespace
 
 std::vector<FileNote> MissingStartFiles(const std::string& appFolder,
@@ -62,6 +68,42 @@ std::vector<FileNote> MissingStartFiles(const std::string& appFolder,
     return notes;
 }
 
+std::vector<FileNote> PutBackFiles(const std::string& appFolder,
+                                   const std::vector<std::string>& missing) {
+    std::vector<FileNote> notes;
+    std::vector<std::string> others;
+    for (const std::string& rel : missing) {
+        if (std::ranges::any_of(kStartFiles, [&](const StartFile& f) { return rel == f.rel; }))
+            continue;  // told above
+        const bool personality = rel.starts_with("Data/PMS/") && rel.ends_with(".pms") &&
+                                 rel.find('/', 9) == std::string::npos;
+        if (!personality) {
+            others.push_back(rel);
+            continue;
+        }
+        // The sounds chosen with Save Custom live in the personality file.
+        const std::string name = rel.substr(9, rel.size() - 9 - 4);
+        notes.push_back({JoinPath(appFolder, rel),
+                         "The personality file " + rel +
+                             " is missing, so the game puts its own copy back: the sounds chosen "
+                             "for " +
+                             name + " with Save Custom are back to " + name + "'s own."});
+    }
+    if (others.empty()) return notes;
+    constexpr size_t kNamed = 5;
+    std::string list;
+    for (size_t i = 0; i < others.size() && i < kNamed; ++i)
+        list += (i == 0 ? "" : ", ") + others[i];
+    if (others.size() > kNamed) list += " and " + std::to_string(others.size() - kNamed) + " more";
+    notes.push_back({JoinPath(appFolder, others.front()),
+                     std::string(others.size() == 1 ? "A file" : "Files") +
+                         " of the game missing from its folder " +
+                         (others.size() == 1 ? "is" : "are") +
+                         " put back from the game's own copies; nothing of yours was in " +
+                         (others.size() == 1 ? "it" : "them") + ": " + list + "."});
+    return notes;
+}
+
 std::vector<FileNote> DamagedFiles(const std::string& appFolder) {
     std::vector<FileNote> notes;
     const std::string pms = JoinPath(appFolder, "Data/PMS");
@@ -73,8 +115,9 @@ std::vector<FileNote> DamagedFiles(const std::string& appFolder) {
                                         ? name + " plays without remarks or sounds."
                                         : name + " is not offered and " + kDefaultPersonality +
                                               " plays wherever " + name + " was chosen.";
-        notes.push_back({JoinPath(pms, file),
-                         "The personality file Data/PMS/" + file + " is damaged, so " + instead});
+        notes.push_back({JoinPath(pms, file), "The personality file Data/PMS/" + file +
+                                                  DamagedOrEmpty(JoinPath(pms, file)) + ", so " +
+                                                  instead});
     }
     const std::string saved = JoinPath(appFolder, "Data/backup.sav");
     if (const std::vector<int> slots = DamagedSaveSlots(saved); !slots.empty())
@@ -83,9 +126,8 @@ std::vector<FileNote> DamagedFiles(const std::string& appFolder) {
     for (const std::string& file : ListFiles(users, ".cmt")) {
         if (ReadCommentLines(JoinPath(users, file))) continue;
         notes.push_back({JoinPath(users, file),
-                         "The comment file users/" + file +
-                             " is damaged, so the personalities' own remarks are used in its "
-                             "place."});
+                         "The comment file users/" + file + DamagedOrEmpty(JoinPath(users, file)) +
+                             ", so the personalities' own remarks are used in its place."});
     }
     return notes;
 }

@@ -23,6 +23,12 @@ struct FileNote {
 std::vector<FileNote> MissingStartFiles(const std::string& appFolder,
                                         const std::string& shippedFolder);
 
+// The files of the game (paths relative to its folder) that the player's folder lacks on a later
+// start and that are put back from the game's own copies: a personality file by name, with the
+// custom sounds it loses; the rest in one note. The start files above are not told again.
+std::vector<FileNote> PutBackFiles(const std::string& appFolder,
+                                   const std::vector<std::string>& missing);
+
 // The personality files ("Data/PMS/*.pms") and comment files ("users/*.cmt") that fail their
 // checks, each with what plays in its place, and the saved games of "Data/backup.sav" that are
 // cut short or fail their checks (a saved game is checked again before it is restored).

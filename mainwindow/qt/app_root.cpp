@@ -272,6 +272,9 @@ void AppRoot::TellMissingFiles(const std::string& stagedFolder) {
         std::error_code ec;
         if (!note.mended) std::filesystem::remove(note.path, ec);
     }
+    for (const FileNote& note :
+         PutBackFiles(appFolder_, MissingFromFolder(stagedFolder, appFolder_)))
+        dialogs_.MsgBox(note.text, mb::Exclamation, startup_text::kTitle);
 }
 
 void AppRoot::TellDamagedFiles() {
@@ -279,7 +282,7 @@ void AppRoot::TellDamagedFiles() {
     for (const FileNote& note : DamagedFiles(appFolder_))
         text += (text.empty() ? "" : "\n\n") + note.text;
     if (!text.empty())
-        dialogs_.MsgBox(text + "\n\nThe damaged files are left as they are.", mb::Exclamation,
+        dialogs_.MsgBox(text + "\n\nThese files are left as they are.", mb::Exclamation,
                         startup_text::kTitle);
 }
 

@@ -203,20 +203,24 @@ TEST(DamagedFiles, EachIsToldOnceAndNeverUsedAndNothingElseIsLost) {
          {{"cut", "record 3 (cut short)"},
           {kSpoilt, "record 3 (a text that is not text)"},
           {"random bytes", "records 1 to 3"}}},
-        {"Data/PMS/Zed.pms", PmsRecord::kSize / 2,
+        {"Data/PMS/Zed.pms",
+         PmsRecord::kSize / 2,
          [](const std::string& path) { SpoilText(path, PmsRecord::kSize, 1, 5 * 100); },
          [](Game& g, const std::string&, const std::string&) {
              EXPECT_EQ(g.Opp[1].Name, "Brivo");
              EXPECT_EQ(g.Opp[1].CommentFile, "Custom");
              EXPECT_EQ(g.Opp[1].Comments[1], "Custom line 1");
-         }},
-        {"users/Custom.cmt", 10 * 100 + 50,
+         },
+         {{"empty", "Zed.pms is empty"}, {"cut", "Zed.pms is damaged"}}},
+        {"users/Custom.cmt",
+         10 * 100 + 50,
          [](const std::string& path) { SpoilText(path, 100, 5, 0); },
          [&zed](Game& g, const std::string&, const std::string&) {
              EXPECT_EQ(g.Opp[1].Name, "Zed");
              EXPECT_EQ(g.Opp[1].CommentFile, "Default Personality");
              EXPECT_EQ(g.Opp[1].Comments[1], zed.Comments[1]);
-         }},
+         },
+         {{"empty", "Custom.cmt is empty"}, {"cut", "Custom.cmt is damaged"}}},
         // Cut inside record 18, the last; a control byte in the name of record 11, the computer
         // players' best side run.
         {"Data/scores.ran",
@@ -394,8 +398,7 @@ TEST(DamagedFiles, InternetScoreFilesShowOnlyTheirSoundRowsAndAreToldOnce) {
                     file.players == 2 ? 5 : 0;
                 ASSERT_TRUE(WriteAllRecords(path, spoilt));
             } else {
-                for (const Damage& d : kDamages)
-                    if (d.kind == kind) d.apply(path, size - ScoreRecord::kSize / 2);
+                Spoil(kind, path, size - ScoreRecord::kSize / 2);
             }
             std::vector<std::string> kept;
             if (kind == "cut") kept = file.keptCut;
@@ -527,4 +530,38 @@ TEST(DamagedFiles, SavedGamesThatCannotBeRestoredShowAsDamagedAndCannotBeChosen)
     EXPECT_EQ(saveList[0].text, "Saved 1");
     EXPECT_EQ(saveList[1].text, kDamagedSlotText);
     EXPECT_TRUE(saveList[1].enabled) << "a game saved there takes its place";
+}
+
+// A file of the game that went missing between two runs is put back from the game's own copy,
+// and the player is told once: a personality file with the custom sounds it loses, the others
+// in one note.
+TEST(DamagedFiles, AFileOfTheGameThatWentMissingIsToldAsItIsPutBack) {
+    TestApp();
+    QTemporaryDir home, config;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    const std::string folder = home.path().toStdString() + "/Home";
+    PrepareHome(folder);
+    const char* gone[] = {"Data/PMS/Brivo.pms", "Avatars/Ruun.jpg", "Sounds/slap.wav"};
+    for (const char* rel : gone) ASSERT_TRUE(fs::remove(JoinPath(folder, rel))) << rel;
+
+    ProgramRun run;
+    ASSERT_TRUE(run.Start(folder));
+    EXPECT_EQ(run.BoxesWith("The personality file Data/PMS/Brivo.pms is missing, so the game "
+                            "puts its own copy back: the sounds chosen for Brivo with Save Custom "
+                            "are back to Brivo's own."),
+              1);
+    EXPECT_EQ(run.BoxesWith("Files of the game missing from its folder are put back from the "
+                            "game's own copies; nothing of yours was in them: Avatars/Ruun.jpg, "
+                            "Sounds/slap.wav."),
+              1);
+    EXPECT_EQ(run.boxes.size(), 2u);
+    for (const char* rel : gone)
+        EXPECT_EQ(ReadWholeFile(JoinPath(folder, rel)),
+                  ReadWholeFile(JoinPath(StagedProgramFolder(), rel)))
+            << rel;
+    run.Close();
+
+    ProgramRun again;
+    ASSERT_TRUE(again.Start(folder));
+    EXPECT_TRUE(again.boxes.empty());
 }
