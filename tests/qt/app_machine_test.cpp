@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -62,17 +63,13 @@ std::string StepsOf(const std::vector<fs::path>& homes) {
 
 // The host and `players` - 1 remotes play a first Internet game, end it from the host's menu,
 // join again and play a second one, the host choosing the menu commands of `first`; every copy
-// must show
-// the host's position at the start of every turn of both games, and none may have refused
-// another's lines.
+// must show the host's position at the start of every turn of both games, and none may have
+// refused another's lines.
 void PlayTwoGames(const std::string& name, int players,
                   const std::function<void(MachineSetup&)>& first, const std::string& hostCommand,
                   bool fromTheDeal = false) {
     Copies copies(name);
-    MachineSetup host;
-    host.host = true;
-    host.players = players;
-    host.port = FreePort();
+    MachineSetup host = HostFor(players);
     host.games = 2;
     first(host);
     std::vector<fs::path> homes{copies.Start(host)};
@@ -81,7 +78,8 @@ void PlayTwoGames(const std::string& name, int players,
     remote.port = host.port;
     remote.games = 2;
     for (int i = 1; i < players; ++i) homes.push_back(copies.Start(remote));
-    ASSERT_TRUE(copies.WaitAll(150)) << StepsOf(homes);
+    // Each copy takes the machine's cores in turn: a loaded machine takes its time for more.
+    ASSERT_TRUE(copies.WaitAll(100.0 * players)) << StepsOf(homes);
     const fs::path& h = homes[0];
     EXPECT_NE(ReadFile(h / "steps").find(hostCommand), std::string::npos) << ReadFile(h / "steps");
     const std::string digests = ReadFile(h / "digests");
@@ -121,35 +119,57 @@ void PlayTwoGames(const std::string& name, int players,
     }
 }
 
-}  // namespace
+// A game given again from the host's Internet menu, played by so many copies.
+struct GivenAgain {
+    const char* what;
+    int players;
+    void (*first)(MachineSetup&);  // the host's menu commands
+    const char* hostCommand;       // the menu row that gives the game again
+    bool fromTheDeal;              // the game is given again from its deal
+};
+
+void PrintTo(const GivenAgain& t, std::ostream* os) {
+    *os << t.what << " with " << t.players << " copies";
+}
 
 // The host saves its game from the Internet menu and ends it; the same copies join anew, and in
 // their new game the host sends the saved game from the same menu; the remotes take it with Deal
 // and the game goes on from the saved position.
-TEST(AppMachine, ASavedGameSentFromTheMenuGoesOnTheSameOnEveryCopy) {
-    PlayTwoGames(
-        "send", 3,
-        [](MachineSetup& s) {
-            s.saveAt = 3;
-            s.sendGame = 2;
-            s.sendAt = 2;
-            s.endAt = 4;
-        },
-        "menu 3 row 5");
+void SendSaved(MachineSetup& s) {
+    s.saveAt = 3;
+    s.sendGame = 2;
+    s.sendAt = 2;
+    s.endAt = 4;
 }
 
 // The host restarts the running game from the Internet menu and answers its question; the
 // remotes take the game's start with Deal. Played by the same players from the same deal, the
 // game goes through the same positions again.
-TEST(AppMachine, ARestartedGameGoesOnTheSameOnEveryCopy) {
-    PlayTwoGames(
-        "restart", 3,
-        [](MachineSetup& s) {
-            s.restartAt = 3;
-            s.endAt = 4;
-        },
-        "menu 3 row 9", true);
+void Restart(MachineSetup& s) {
+    s.restartAt = 3;
+    s.endAt = 4;
 }
+
+class AGameGivenAgain : public testing::TestWithParam<GivenAgain> {};
+
+}  // namespace
+
+TEST_P(AGameGivenAgain, GoesOnTheSameOnEveryCopy) {
+    const GivenAgain& t = GetParam();
+    PlayTwoGames(std::string(t.what) + std::to_string(t.players), t.players, t.first, t.hostCommand,
+                 t.fromTheDeal);
+}
+
+INSTANTIATE_TEST_SUITE_P(AppMachine, AGameGivenAgain,
+                         testing::Values(GivenAgain{"Sent", 3, SendSaved, "menu 3 row 5", false},
+                                         GivenAgain{"Sent", 4, SendSaved, "menu 3 row 5", false},
+                                         GivenAgain{"Restarted", 3, Restart, "menu 3 row 9", true},
+                                         GivenAgain{"Restarted", 4, Restart, "menu 3 row 9", true}),
+                         [](const testing::TestParamInfo<GivenAgain>& info) {
+                             return std::string(info.param.what) +
+                                    std::to_string(info.param.players) + "Copies";
+                         });
+
 namespace {
 
 MachineSetup TwoPlayerHost() {
