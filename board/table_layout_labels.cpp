@@ -139,15 +139,22 @@ void TableLayout::PlaceLabelsFourCentersTwo() {
 
 void TableLayout::PlaceLabelsThreeCenters() {
     const ControlGeom& center = Ctl("imgCenter");
+    const double centerBottom = center.Top + center.Height;
     ControlGeom& notice = Ctl("Label9", 0);
     notice.Left = Ctl("PicCenter", 2).Left;
-    notice.Top = center.Top + center.Height + notice.Height;
-    // The raised hand row leaves no room under the center row: the notice goes over it.
-    if (notice.Top + notice.Height > HandRowTop) notice.Top = center.Top - notice.Height;
     ControlGeom& info = Ctl("Label9", 1);
     info.Left = 6;
-    info.Top = center.Top + center.Height;
+    info.Top = centerBottom;
     info.Width = center.Width;
+    if (centerBottom + 2 * notice.Height > HandRowTop) {
+        // The raised hand row leaves no room under the center row: the notice goes over it.
+        notice.Top = center.Top - notice.Height;
+    } else {
+        // The notice's line first, the information line under it: a notice standing inside the
+        // information line's box ran over its third line ("< >WAITING for Opponent").
+        notice.Top = centerBottom;
+        info.Top = centerBottom + kNoticeLine;
+    }
     ControlGeom& remark = Ctl("Label9", 2);
     remark.Left = 20;
     remark.Top = Ctl("Label9", 4).Top + 15;
@@ -165,7 +172,6 @@ void TableLayout::PlaceLabelsThreeCenters() {
     deal.Top = HandRowTop - 2 * deal.Height;
     // The raised hand row leaves less room under the center row: there the button stands midway
     // between the center frame and the hand, touching neither.
-    const double centerBottom = center.Top + center.Height;
     if (deal.Top < centerBottom)
         deal.Top = centerBottom + (HandRowTop - centerBottom - deal.Height) / 2;
     ControlGeom& icon = Ctl("imgIcon");

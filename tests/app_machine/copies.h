@@ -1,9 +1,10 @@
 #pragma once
 // Copies of the whole program for the tests between processes: each copy the machine program
-// started afresh (fork and exec) with a home of its own under one temporary root, and the small
-// readings the tests make of them - a log file, a free port, a wait for a condition. Not part of
-// the program.
+// started afresh (fork and exec) with a home of its own under one temporary root, the small
+// readings the tests make of them - a log file, a free port, a wait for a condition - and, as
+// they end, what each copy's windows check found. Not part of the program.
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -63,6 +64,12 @@ inline MachineSetup HostFor(int players) {
     return host;
 }
 
+// What the copy's windows check found on its table and chat window, in every state of its
+// Internet game: texts drawn over each other or cut off. Empty when all could be read.
+inline std::string Overlaps(const fs::path& home) {
+    return ReadFile(home / "overlaps");
+}
+
 // Waits up to `seconds` for `done`; the seconds it took, or -1.
 template <typename Done>
 double SecondsUntil(Done done, double seconds) {
@@ -106,8 +113,14 @@ class Copies {
         fs::remove_all(root_);
         fs::create_directories(root_);
     }
+    // Every copy's windows were read by its check as its game went on: a text drawn over
+    // another or cut off in any state of the game fails the test that ran it.
     ~Copies() {
-        for (size_t i = 0; i < copies_.size(); ++i) Kill(i);
+        for (size_t i = 0; i < copies_.size(); ++i) {
+            Kill(i);
+            const std::string found = Overlaps(root_ / ("m" + std::to_string(i)));
+            if (!found.empty()) ADD_FAILURE() << "copy " << i << " could not be read:\n" << found;
+        }
         if (!std::getenv("QUORVANE_NET_KEEP")) fs::remove_all(root_);
     }
     Copies(const Copies&) = delete;
@@ -116,14 +129,21 @@ class Copies {
     fs::path Start(MachineSetup s) {
         const fs::path home = root_ / ("m" + std::to_string(copies_.size()));
         fs::create_directories(home);
+        // The copy's screen: a desktop of 1024 x 768, the smallest the table is laid out whole
+        // for with every number of players.
+        WriteFileAtomically((home / "screen.json").string(),
+                            R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1024,
+                                    "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96,
+                                    "dpr": 1}]})",
+                            nullptr);
         s.folder = home.string();
         // Each copy's player is named after its place unless the test names it.
         if (s.name == MachineSetup{}.name) s.name = "P" + std::to_string(copies_.size());
         const std::vector<std::string> args = MachineArgs(s);
-        std::vector<std::string> env{"HOME=" + s.folder, "XDG_DATA_HOME=" + s.folder + "/data",
-                                     "XDG_CONFIG_HOME=" + s.folder + "/config",
-                                     "XDG_CACHE_HOME=" + s.folder + "/cache",
-                                     "QT_QPA_PLATFORM=offscreen"};
+        std::vector<std::string> env{
+            "HOME=" + s.folder, "XDG_DATA_HOME=" + s.folder + "/data",
+            "XDG_CONFIG_HOME=" + s.folder + "/config", "XDG_CACHE_HOME=" + s.folder + "/cache",
+            "QT_QPA_PLATFORM=offscreen:configfile=" + (home / "screen.json").string()};
         std::vector<char*> argv{const_cast<char*>(QUORVANE_APP_MACHINE)}, envp;
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));

@@ -86,14 +86,15 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   kScreen1024,
                   {{"Label9", 1, 3, 137 * 0.8 + 181.6, 165.6}}},
-        // Center row at 33,202 behind the picture at 18,186 (260 x 125).
+        // Center row at 33,202 behind the picture at 18,186 (260 x 125); the notice's line
+        // first under it, then the information line.
         LabelCase{"ThreeCentersNarrow",
                   2,
                   3,
                   0,
                   kScreen800,
-                  {{"Label9", 0, 113, 186 + 125 + 34, -1},
-                   {"Label9", 1, 6, 311, 260},
+                  {{"Label9", 0, 113, 186 + 125, -1},
+                   {"Label9", 1, 6, 311 + 18, 260},
                    {"Label9", 2, 20, 6 + 96 + 15, 258},
                    {"LabelPeek", -1, 486 + 71, 392, -1},
                    {"cmdDeal", -1, 193, 392 - 56, -1},

@@ -154,3 +154,26 @@ TEST(NetLoopback, AJoiningCopyTurnedAwayForItsNameSaysWhy) {
         << LogsOf(h);
     NothingOutside(copies, 2);
 }
+
+// A host copy still waiting for its first player turns away a joiner whose name it cannot take:
+// the notice that says so can be read whole, standing clear of the table's waiting notice.
+TEST(NetLoopback, TheNoticeOfAJoinerTurnedAwayStandsClearOfTheWaitingNotice) {
+    Copies copies("namenotice");
+    MachineSetup host;
+    host.host = true;
+    host.port = FreePort();
+    const fs::path h = copies.Start(host);
+    RawPeer joiner = JoinWhenListening(host.port);
+    ASSERT_TRUE(joiner.Hear("IP ^", 10)) << joiner.heard();
+    joiner.Send("IP ^ 8. 4. 0\nNM a/b\n");
+    EXPECT_TRUE(joiner.HearClosed(5)) << joiner.heard();
+    EXPECT_GE(SecondsUntil(
+                  [&] {
+                      return Says(h / "table", "Label9_0: WAITING for Opponent") &&
+                             Says(h / "table", "A player who tried to join as \"a/b\" was");
+                  },
+                  10),
+              0)
+        << LogsOf(h);
+    EXPECT_EQ(Overlaps(h), "");
+}

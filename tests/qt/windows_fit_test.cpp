@@ -40,7 +40,7 @@
 #include "mainwindow/qt/menu_controller.h"
 #include "platform/qt/desktop.h"
 #include "tests/qt/qt_test_app.h"
-#include "tests/qt/window_fit.h"
+#include "tests/support/qt/window_fit.h"
 
 namespace {
 

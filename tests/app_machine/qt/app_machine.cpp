@@ -122,7 +122,8 @@ std::string SidePilesText(const TableLayout& layout, const Game& G) {
 
 }  // namespace
 
-AppMachine::AppMachine(MachineSetup setup, AppRoot& root) : s_(std::move(setup)), root_(root) {
+AppMachine::AppMachine(MachineSetup setup, AppRoot& root)
+    : s_(std::move(setup)), root_(root), fit_(s_.folder, root) {
     poll_.setInterval(kPollMs);
     connect(&poll_, &QTimer::timeout, this, [this] { Poll(); });
 }
@@ -155,6 +156,7 @@ void AppMachine::Tick() {
     // The position is read before the player acts on it: a turn that has just begun is logged
     // before its first move.
     Poll();
+    if (started_) fit_.Look();
     if (QWidget* modal = QApplication::activeModalWidget())
         AnswerModal(modal);
     else if (started_ && step_ != Step::Done)
@@ -203,6 +205,8 @@ void AppMachine::Poll() {
     // The table as it was last shown stays noted while the window closes.
     if (QWidget* main = MainWindowOf(); main && Now() >= nextTableNote_) {
         nextTableNote_ = Now() + 500;
+        // A text the note names has been checked for lying on another.
+        if (started_) fit_.Look();
         std::string text;
         for (QLabel* l : main->findChildren<QLabel*>())
             if (l->isVisible() && !l->text().isEmpty())

@@ -9,13 +9,15 @@
 // "<folder>/outcome", the position a game was saved in to "<folder>/saved", each message box's
 // text to "<folder>/boxes", the table's message lines to "<folder>/table" once a second, a long
 // wait's notice that made the player end the game to "<folder>/waits", the side piles of a game
-// given again as its table shows them to "<folder>/sidepiles", and the score file the player
-// chose to "<folder>/scorefile". Not part of the program.
+// given again as its table shows them to "<folder>/sidepiles", the score file the player chose
+// to "<folder>/scorefile", and the texts the windows check finds drawn over each other or cut
+// off to "<folder>/overlaps". Not part of the program.
 #include <QObject>
 #include <QTimer>
 #include <string>
 
 #include "tests/app_machine/machine_setup.h"
+#include "tests/app_machine/qt/fit_watch.h"
 
 class AppRoot;
 class QAbstractButton;
@@ -72,6 +74,7 @@ class AppMachine : public QObject {
     MachineSetup s_;
     AppRoot& root_;
     QTimer poll_;
+    FitWatch fit_;
     bool started_ = false;
     Step step_ = Step::Connect;
     Step noted_ = Step::Connect;

@@ -32,6 +32,11 @@ Geometry TableItems(QWidget& table, const FormModel& form);
 void CheckTableOverlaps(QWidget& table, const FormModel& form, const std::string& where,
                         Findings& out);
 
+// Every text of the table (a label's or a button's) that lies on another text, a pile or a
+// picture, apart from the pairs the layout puts on each other.
+void CheckTextOverlaps(QWidget& table, const FormModel& form, const std::string& where,
+                       Findings& out);
+
 // Where the layout puts every loaded control, shown or not (a control hidden now shows later
 // where it stands), and where each label and button widget shows ("shown " and the key).
 Geometry TableSnapshot(QWidget& table, const FormModel& form);

@@ -1,4 +1,4 @@
-#include "tests/qt/window_fit.h"
+#include "tests/support/qt/window_fit.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -299,6 +299,39 @@ void CheckTextsFit(QWidget& window, const std::string& where, Findings& out) {
     }
 }
 
+namespace {
+// The labels' texts as aligned in their widgets and the buttons' widgets, by control key.
+Geometry TableTexts(QWidget& table) {
+    Geometry texts;
+    for (QWidget* w : table.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!IsTableControl(w)) continue;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->text().trimmed().isEmpty()) continue;
+            texts[w->objectName().toStdString()] =
+                LabelText(l).text.translated(w->pos()) & w->geometry();
+        } else if (qobject_cast<QAbstractButton*>(w)) {
+            texts[w->objectName().toStdString()] = w->geometry();
+        }
+    }
+    return texts;
+}
+
+// Every two items of `items` that overlap, of which one at least passes `counts`, apart from
+// the pairs the layout puts on each other.
+template <typename Counts>
+void Overlaps(const Geometry& items, Counts counts, const std::string& where, Findings& out) {
+    for (auto a = items.begin(); a != items.end(); ++a)
+        for (auto b = std::next(a); b != items.end(); ++b) {
+            const QRect both = a->second & b->second;
+            if (both.isEmpty() || !(counts(a->first) || counts(b->first)) ||
+                OnPurpose(a->first, b->first))
+                continue;
+            out.push_back(where + ": " + a->first + " and " + b->first + " overlap by " +
+                          Size(both.size()));
+        }
+}
+}  // namespace
+
 Geometry TableItems(QWidget& table, const FormModel& form) {
     Geometry items;
     for (const auto& [key, c] : form.Controls) {
@@ -308,29 +341,22 @@ Geometry TableItems(QWidget& table, const FormModel& form) {
              c.Kind != ControlKind::StatusBar);
         if (painted && c.Visible) items[key] = Rect(c);
     }
-    for (QWidget* w : table.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!IsTableControl(w)) continue;
-        if (auto* l = qobject_cast<QLabel*>(w)) {
-            if (l->text().trimmed().isEmpty()) continue;
-            items[w->objectName().toStdString()] =
-                LabelText(l).text.translated(w->pos()) & w->geometry();
-        } else if (qobject_cast<QAbstractButton*>(w)) {
-            items[w->objectName().toStdString()] = w->geometry();
-        }
-    }
+    for (const auto& [key, r] : TableTexts(table)) items[key] = r;
     return items;
 }
 
 void CheckTableOverlaps(QWidget& table, const FormModel& form, const std::string& where,
                         Findings& out) {
-    const Geometry items = TableItems(table, form);
-    for (auto a = items.begin(); a != items.end(); ++a)
-        for (auto b = std::next(a); b != items.end(); ++b) {
-            const QRect both = a->second & b->second;
-            if (both.isEmpty() || OnPurpose(a->first, b->first)) continue;
-            out.push_back(where + ": " + a->first + " and " + b->first + " overlap by " +
-                          Size(both.size()));
-        }
+    Overlaps(
+        TableItems(table, form), [](const std::string&) { return true; }, where, out);
+}
+
+void CheckTextOverlaps(QWidget& table, const FormModel& form, const std::string& where,
+                       Findings& out) {
+    const Geometry texts = TableTexts(table);
+    Overlaps(
+        TableItems(table, form), [&](const std::string& key) { return texts.count(key) != 0; },
+        where, out);
 }
 
 Geometry TableSnapshot(QWidget& table, const FormModel& form) {
