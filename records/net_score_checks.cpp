@@ -1,5 +1,7 @@
 #include "records/net_score_checks.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <vector>
 
@@ -40,23 +42,36 @@ bool RowSound(const ScoreRecord& r) {
     return Named(r) && r.Numbers[0] >= 1 && WinsFit(r);
 }
 
-// The rows kept and lost of a file whose header is sound: a two-player file's rows one by one,
-// a larger file's groups (the player's row and one per opponent) whole.
+// A row no game has written: a delete leaves one at the end of the file.
+bool RowBlank(const ScoreRecord& r) {
+    return Trim(r.Name).empty() && r.Numbers == std::array<i16, 4>{};
+}
+
+// The rows kept and lost: a two-player file's rows one by one, a larger file's groups (the
+// player's row and one per opponent) whole. With a sound header the rows in use are those up to
+// its marker; without one, every row or group the file holds that is not blank, a group
+// starting with the owner's own row.
 struct Sorted {
     std::vector<RawScore> kept;  // the header first, its marker set for the rows kept
     long keptUnits = 0, lostUnits = 0;
 };
 
-Sorted SortRows(const std::vector<RawScore>& records, int players) {
+Sorted SortRows(const std::vector<RawScore>& records, int players, const RawScore& header,
+                const std::string* owner) {
     Sorted s;
-    s.kept.push_back(records[0]);
-    const long marker = records[0].As<ScoreRecord>().Numbers[3];
+    s.kept.push_back(header);
     const long unit = players == 2 ? 1 : players;
     const long count = static_cast<long>(records.size());
+    const long marker = owner ? count : header.As<ScoreRecord>().Numbers[3];
     for (long first = kFirstRow; first <= marker; first += unit) {
-        bool sound = first + unit - 1 <= count;
-        for (long n = first; sound && n < first + unit; ++n)
-            sound = RowSound(records[static_cast<size_t>(n - 1)].As<ScoreRecord>());
+        auto row = [&](long n) { return records[static_cast<size_t>(n - 1)].As<ScoreRecord>(); };
+        bool sound = first + unit - 1 <= count, blank = true;
+        for (long n = first; n < first + unit && n <= count; ++n) {
+            sound = sound && RowSound(row(n));
+            blank = blank && RowBlank(row(n));
+        }
+        if (owner && sound && unit > 1) sound = UCase(Trim(row(first).Name)) == UCase(Trim(*owner));
+        if (owner && blank) continue;
         if (!sound) {
             ++s.lostUnits;
             continue;
@@ -68,6 +83,25 @@ Sorted SortRows(const std::vector<RawScore>& records, int players) {
     const long last = s.keptUnits == 0 ? 1 : kFirstRow + (s.keptUnits - 1) * unit;
     s.kept[0].bytes.SetI16(kMarkerAt, static_cast<i16>(last));
     return s;
+}
+
+// A header made anew for the rows kept: the owner's games, wins and margin are the sums of the
+// owner's rows (every row of a two-player file, the first row of each group of a larger one).
+RawScore CountedHeader(const Sorted& s, int players, const std::string& owner) {
+    const size_t unit = players == 2 ? 1 : static_cast<size_t>(players);
+    std::array<long, 3> sums{};
+    for (size_t i = 1; i < s.kept.size(); i += unit) {
+        const ScoreRecord r = s.kept[i].As<ScoreRecord>();
+        for (size_t k = 0; k < 3; ++k) sums[k] += r.Numbers[k];
+    }
+    ScoreRecord h;
+    h.Name = owner;
+    for (size_t k = 0; k < 3; ++k)
+        h.Numbers[k] = static_cast<i16>(std::clamp<long>(sums[k], -32767, 32767));
+    h.Numbers[3] = s.kept[0].As<ScoreRecord>().Numbers[3];
+    RawScore raw;
+    h.Encode(raw.bytes);
+    return raw;
 }
 
 std::string Count(long n, int players, bool other) {
@@ -86,6 +120,16 @@ std::string RowsTold(const std::string& file, const Sorted& s, int players) {
                                                     Count(s.keptUnits, players, true) + " are kept";
     return start + "the scores " + Count(s.lostUnits, players, false) + " are lost. " + kept +
            "; nothing else is lost.";
+}
+
+std::string HeaderTold(const std::string& file, const Sorted& s, int players) {
+    const std::string start = "The Internet score file " + file + " is damaged";
+    if (s.keptUnits == 0)
+        return start + ", so every score it held is lost. It starts afresh; nothing else is lost.";
+    std::string text = start + ": its totals (record 1) are lost";
+    if (s.lostUnits > 0) text += ", and so are the scores " + Count(s.lostUnits, players, false);
+    return text + ". The scores " + Count(s.keptUnits, players, s.lostUnits > 0) +
+           " are kept and the totals are counted again from them; nothing else is lost.";
 }
 
 ScoreRecord FreshHeader(const std::string& owner) {
@@ -111,15 +155,25 @@ NetScoreCheck MendNetScoreFile(const std::string& path, int players, const std::
     if (cut) records->pop_back();  // the record cut short is never read as if whole
     const std::string file = "users/" + std::filesystem::path(path).filename().string();
     std::vector<RawScore> kept;
-    if (records->empty() || !HeaderSound((*records)[0].As<ScoreRecord>(), players)) {
+    if (records->size() <= 1 &&
+        (records->empty() || !HeaderSound((*records)[0].As<ScoreRecord>(), players))) {
         check.told = "The Internet score file " + file +
                      (*size == 0 ? " is empty" : " is damaged") +
                      ", so every score it held is lost. It starts afresh; nothing else is lost.";
         RawScore header;
         FreshHeader(owner).Encode(header.bytes);
         kept.push_back(header);
+    } else if (!HeaderSound((*records)[0].As<ScoreRecord>(), players)) {
+        // The header alone is lost: the rows that pass their checks are kept, and the totals
+        // are counted again from them.
+        RawScore fresh;
+        FreshHeader(owner).Encode(fresh.bytes);
+        Sorted s = SortRows(*records, players, fresh, &owner);
+        s.kept[0] = CountedHeader(s, players, owner);
+        check.told = HeaderTold(file, s, players);
+        kept = std::move(s.kept);
     } else {
-        Sorted s = SortRows(*records, players);
+        Sorted s = SortRows(*records, players, (*records)[0], nullptr);
         if (!cut && s.lostUnits == 0) return check;
         check.told = RowsTold(file, s, players);
         kept = std::move(s.kept);

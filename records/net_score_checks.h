@@ -14,5 +14,6 @@ struct NetScoreCheck {
 
 // Checks the score file at `path` kept for games of `players` players and mends it when it is
 // damaged: empty, cut inside a record, shorter than its marker says, or with a header or a row
-// in use that fails its checks. The header made anew names `owner`. A missing file is sound.
+// in use that fails its checks. A header that fails its checks costs only itself: it is made anew
+// for `owner`, with the totals counted again from the rows kept. A missing file is sound.
 NetScoreCheck MendNetScoreFile(const std::string& path, int players, const std::string& owner);

@@ -315,6 +315,7 @@ struct NetFile {
     std::vector<ScoreRecord> records;
     long badRow;                                // the row spoilt to fail its checks
     std::vector<std::string> keptCut, keptBad;  // the names kept, as the table shows them
+    std::array<i16, 3> counted;  // the totals counted again from the rows when the header is lost
 };
 
 const NetFile kNetFiles[] = {
@@ -325,7 +326,8 @@ const NetFile kNetFiles[] = {
       Score("Dee", 2, 1, 2, 4)},
      3,
      {"Bob", "Cy"},
-     {"Bob", "Dee"}},
+     {"Bob", "Dee"},
+     {6, 3, 10}},
     {"users/Ann_3_Spring.rcm",
      3,
      "Spring",
@@ -334,7 +336,8 @@ const NetFile kNetFiles[] = {
       Score("Eve", 1, 0, -3, 5)},
      3,
      {"Ann", "Bob", "Cy"},
-     {"Ann", "Dee", "Eve"}},
+     {"Ann", "Dee", "Eve"},
+     {2, 1, 1}},
 };
 
 // The names the score window's table shows, in its order, without the separator rows.
@@ -381,7 +384,8 @@ TEST(DamagedFiles, InternetScoreFilesShowOnlyTheirSoundRowsAndAreToldOnce) {
     for (const NetFile& file : kNetFiles)
         ASSERT_TRUE(WriteAllRecords(JoinPath(prepared, file.rel), file.records));
 
-    const char* kinds[] = {"cut", "random bytes", "a row failing its checks", "empty"};
+    const char* kinds[] = {"cut", "random bytes", "a row failing its checks", "empty",
+                           "the header failing its checks"};
     int n = 0;
     for (const NetFile& file : kNetFiles) {
         for (const std::string kind : kinds) {
@@ -397,12 +401,18 @@ TEST(DamagedFiles, InternetScoreFilesShowOnlyTheirSoundRowsAndAreToldOnce) {
                 spoilt[static_cast<size_t>(file.badRow - 1)].Numbers[file.players == 2 ? 1 : 0] =
                     file.players == 2 ? 5 : 0;
                 ASSERT_TRUE(WriteAllRecords(path, spoilt));
+            } else if (kind == "the header failing its checks") {
+                SpoilText(path, ScoreRecord::kSize, 1, 1);
             } else {
                 Spoil(kind, path, size - ScoreRecord::kSize / 2);
             }
+            const bool headerLost = kind == "the header failing its checks";
             std::vector<std::string> kept;
             if (kind == "cut") kept = file.keptCut;
             if (kind == "a row failing its checks") kept = file.keptBad;
+            for (size_t r = 1; headerLost && r < file.records.size(); ++r)
+                kept.push_back(file.records[r].Name);
+            if (headerLost && file.players == 2) std::sort(kept.begin(), kept.end());
             const std::string other =
                 JoinPath(folder, kNetFiles[&file == &kNetFiles[0] ? 1 : 0].rel);
             const auto otherBefore = ReadWholeFile(other);
@@ -440,9 +450,11 @@ TEST(DamagedFiles, InternetScoreFilesShowOnlyTheirSoundRowsAndAreToldOnce) {
                                                 : file.players == 2 ? 1 + rows
                                                                     : 2 + rows - file.players);
             const auto& numbers = file.records[0].Numbers;
+            const std::array<i16, 3> totals =
+                headerLost ? file.counted : std::array<i16, 3>{numbers[0], numbers[1], numbers[2]};
             EXPECT_EQ(header.Numbers,
                       rows == 0 ? (std::array<i16, 4>{0, 0, 0, 1})
-                                : (std::array<i16, 4>{numbers[0], numbers[1], numbers[2], marker}));
+                                : (std::array<i16, 4>{totals[0], totals[1], totals[2], marker}));
             EXPECT_EQ(now->size(), kept.size() + 1);
             EXPECT_EQ(ReadWholeFile(other), otherBefore);
             run.Close();
