@@ -17,6 +17,8 @@ struct BoardLooks {
     i16 CardSoundSet = 0;           // 0 wooden card sounds, 1 metallic
     i16 PlaceholderStyle = VbTrue;  // True wood, False metallic (placeholders and skins)
     i16 MenuStyle = VbTrue;         // the drawn menu bar: True wood, False metallic
+    Rgb FontColor = 0xFFF4C8;       // the players' names and the message lines
+    i16 FontBackdrop = VbFalse;     // the remarks stand on the mat colour, not on the picture
 
     // BackgroundFiles[1..BackgroundCount] are the pictures of the backgrounds folder;
     // BackgroundIndex BackgroundCount + 1 is the plain mat colour.

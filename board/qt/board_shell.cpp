@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <cmath>
+#include <optional>
 
 #include "board/qt/card_looks_setup.h"
 #include "board/qt/cls_dll.h"
@@ -11,6 +12,34 @@
 #include "board/qt/table_view.h"
 
 namespace {
+constexpr Rgb kCream = 0xFFF4C8;
+// The message lines and the players' names: Label9_1 to Label9_6.
+constexpr int kLastNameLabel = 6;
+
+QString Hex(Rgb c) {
+    return QString("#%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+}
+
+QString LabelStyle(Rgb colour, std::optional<Rgb> backdrop) {
+    return QString("color: %1; background: %2;")
+        .arg(Hex(colour), backdrop ? Hex(*backdrop) : QString("transparent"));
+}
+
+// The players' names and the message lines take the player's font colour, whatever made their
+// widgets and whenever; with the font backdrop the remarks stand on the mat colour, which keeps
+// them readable over a busy picture.
+void ColourNameLabels(QWidget& view, const BoardLooks& looks) {
+    for (int k = 1; k <= kLastNameLabel; ++k) {
+        auto* label =
+            view.findChild<QLabel*>(QString("Label9_%1").arg(k), Qt::FindDirectChildrenOnly);
+        if (!label) continue;
+        const bool backdrop = k == 2 && looks.FontBackdrop != VbFalse;
+        const QString style =
+            LabelStyle(looks.FontColor, backdrop ? std::optional(looks.MatColor) : std::nullopt);
+        if (label->styleSheet() != style) label->setStyleSheet(style);
+    }
+}
+
 // Over the painted table, pictures and piles are clear boxes that only take the mouse; labels
 // and buttons are real widgets. The frames behind the hold piles are painted with their
 // captions under the cards, so theirs are clear boxes too: a label widget would write its
@@ -34,7 +63,7 @@ QWidget* MakeWidgetOverPaintedTable(const std::string& key, const ControlGeom& c
             // go through them to what is underneath.
             if (key.rfind("Label9_", 0) == 0) label->setAttribute(Qt::WA_TransparentForMouseEvents);
             label->setAlignment(LabelTextAlignment(key));
-            label->setStyleSheet("color: #FFF4C8; background: transparent;");
+            label->setStyleSheet(LabelStyle(kCream, std::nullopt));
             return label;
         }
         case ControlKind::CommandButton:
@@ -82,6 +111,7 @@ void BoardShell::ApplyWidgets() {
                       static_cast<int>(std::ceil(layout.MinTableHeight())));
     view->SetDrawTexts(false);
     ApplyLayout(layout.Form(), view, MakeWidgetOverPaintedTable);
+    ColourNameLabels(*view, parts_.looks);
     // The remark's widget takes only the part of its box that covers no pile: with the font
     // backdrop the whole widget is filled.
     if (auto* remark = view->findChild<QWidget*>("Label9_2", Qt::FindDirectChildrenOnly)) {

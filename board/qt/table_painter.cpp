@@ -64,6 +64,10 @@ void PaintCardBox(QPainter& p, const TableScene& s, const Control& ctl) {
                                                            : ToQColor(s.looks.DeckColor));
         img = s.pictures.PictureFor(face->look);
     } else {
+        // A back the layout names stands on the pile's colour, as a back drawn there does: the
+        // stock looks the same whether the table was last drawn or only laid out.
+        if (c.Picture == table_design::kNormalBack || c.Picture == table_design::kSmallBack)
+            p.fillRect(r, ToQColor(s.looks.DeckColor));
         img = NamedPicture(c.Picture, s, c);
     }
     p.save();

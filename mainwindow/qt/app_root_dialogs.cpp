@@ -11,6 +11,7 @@
 #include "mainwindow/qt/frm_background.h"
 #include "mainwindow/qt/main_window.h"
 #include "mainwindow/qt/main_window_keys.h"
+#include "mainwindow/qt/menu_controller.h"
 #include "mainwindow/qt/preferences_apply.h"
 #include "mainwindow/qt/table_controls.h"
 #include "mainwindow/qt/window_profile_target.h"
@@ -45,6 +46,8 @@ void AppRoot::ComposeDialogWindows() {
     s.currentPrefs = [this] { return profileTarget_->CurrentWorkingPrefs(); };
     s.applyPrefs = [this](const PreferenceValues& v, const PreferenceEffects& fx) {
         ApplyPreferences({game_, *board_, looks_, *profileTarget_}, v, fx);
+        // The drawn menu bar takes the menu style at once, as a start gives it.
+        if (fx.skins) menus_->Place();
     };
     s.background = [this] { return BackgroundPicture(); };
     s.cycleBackground = [this](int keyCode) {

@@ -33,7 +33,7 @@ bool SignIn(const MainWindowCallParts& p) {
     w.someoneSignedIn = p.profileState.PlayerRecNum >= 2 && p.profileState.ProfileLoaded;
     w.background = QImage(QString::fromStdString(BackgroundPicture(p)));
     w.matColor = p.looks.MatColor;
-    w.fontColor = RgbOfVbColour(p.profileTarget.Kept().FontColor);
+    w.fontColor = p.looks.FontColor;
     w.dialogs = p.services.dialogs;
     Profiles& profiles = p.profiles;
     w.signIn = [&profiles](const std::string& name) { return profiles.SignIn(name); };
@@ -76,8 +76,8 @@ MainWindowCalls ConnectMainWindowCalls(MainWindowCallParts p) {
     c.showTutorial = [p] { p.recordsWindows.ShowTutorial(); };
     c.tutorialOn = [p] { return p.recordsWindows.TutorialOn(); };
     c.fillProfileSettings = [p](SessionSettings& s) {
-        s.FontColor = p.profileTarget.Kept().FontColor;
-        s.FontBackdrop = VbBool(p.profileTarget.Kept().FontBackdrop);
+        s.FontColor = VbColourOfRgb(p.looks.FontColor);
+        s.FontBackdrop = p.looks.FontBackdrop;
     };
     return c;
 }

@@ -6,18 +6,12 @@
 #include "mainwindow/menu_bar.h"
 #include "mainwindow/qt/menu_art.h"
 
-MenuBarPanel::MenuBarPanel(QWidget* parent) : QWidget(parent) {
+MenuBarPanel::MenuBarPanel(std::function<bool()> wood, QWidget* parent)
+    : QWidget(parent), wood_(std::move(wood)) {
     setObjectName("picPanel");
     setFixedSize(menu_bar::kWidth, menu_bar::kHeight);
     setMouseTracking(true);
     hide();
-}
-
-void MenuBarPanel::SetWood(bool wood) {
-    if (wood == wood_ && !art_.isNull()) return;
-    wood_ = wood;
-    art_ = QImage();
-    update();
 }
 
 void MenuBarPanel::SetHot(int menu) {
@@ -28,7 +22,9 @@ void MenuBarPanel::SetHot(int menu) {
 }
 
 void MenuBarPanel::paintEvent(QPaintEvent*) {
-    if (art_.isNull()) art_ = MenuBarArt(wood_, hot_, devicePixelRatioF());
+    const bool wood = wood_();
+    if (art_.isNull() || wood != artWood_) art_ = MenuBarArt(wood, hot_, devicePixelRatioF());
+    artWood_ = wood;
     QPainter(this).drawImage(QPoint(0, 0), art_);
 }
 
@@ -44,19 +40,15 @@ void MenuBarPanel::leaveEvent(QEvent*) {
     SetHot(0);
 }
 
-MenuReveal::MenuReveal(QWidget* parent) : QWidget(parent) {
+MenuReveal::MenuReveal(std::function<bool()> wood, QWidget* parent)
+    : QWidget(parent), wood_(std::move(wood)) {
     setObjectName("imgMenu");
     setMouseTracking(true);
     setToolTip("Menus");
 }
 
-void MenuReveal::SetWood(bool wood) {
-    wood_ = wood;
-    update();
-}
-
 void MenuReveal::paintEvent(QPaintEvent*) {
-    QPainter(this).drawImage(QPoint(0, 0), MenuRevealArt(wood_, size(), devicePixelRatioF()));
+    QPainter(this).drawImage(QPoint(0, 0), MenuRevealArt(wood_(), size(), devicePixelRatioF()));
 }
 
 void MenuReveal::enterEvent(QEnterEvent*) {

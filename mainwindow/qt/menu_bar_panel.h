@@ -1,6 +1,7 @@
 #pragma once
 // The drawn menu bar picPanel over the top of the table, and the small picture imgMenu that
-// reveals it. Both only draw themselves and report the pointer; the menu controller decides.
+// reveals it. Both only draw themselves, in the menu style the player's looks hold when they are
+// painted, and report the pointer; the menu controller decides.
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -8,8 +9,8 @@
 class MenuBarPanel : public QWidget {
     Q_OBJECT
   public:
-    explicit MenuBarPanel(QWidget* parent);
-    void SetWood(bool wood);
+    // `wood`: the menu style is wood (else metallic).
+    MenuBarPanel(std::function<bool()> wood, QWidget* parent);
     // Lights the title under the pointer (0 none).
     void SetHot(int menu);
 
@@ -23,16 +24,16 @@ class MenuBarPanel : public QWidget {
     void leaveEvent(QEvent*) override;
 
   private:
-    bool wood_ = true;
+    std::function<bool()> wood_;
     int hot_ = 0;
     QImage art_;
+    bool artWood_ = true;
 };
 
 class MenuReveal : public QWidget {
     Q_OBJECT
   public:
-    explicit MenuReveal(QWidget* parent);
-    void SetWood(bool wood);
+    MenuReveal(std::function<bool()> wood, QWidget* parent);
     std::function<void()> onHover;
 
   protected:
@@ -41,5 +42,5 @@ class MenuReveal : public QWidget {
     void mouseMoveEvent(QMouseEvent*) override;
 
   private:
-    bool wood_ = true;
+    std::function<bool()> wood_;
 };

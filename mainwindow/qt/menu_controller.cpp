@@ -41,8 +41,8 @@ bool SameNameNoCase(const std::string& a, const std::string& b) {
 MenuController::MenuController(MenuControllerParts parts, MenuHooks hooks)
     : p_(parts),
       hooks_(std::move(hooks)),
-      panel_(new MenuBarPanel(parts.board.view)),
-      reveal_(new MenuReveal(parts.board.view)) {
+      panel_(new MenuBarPanel([this] { return Wood(); }, parts.board.view)),
+      reveal_(new MenuReveal([this] { return Wood(); }, parts.board.view)) {
     MenuCommandsParts cp{p_.g, p_.engine, p_.records, p_.sv, p_.state, *this};
     cp.nextChatSeq = [this] { return hooks_.nextChatSeq(); };
     cp.oppPeeking = [this] { return hooks_.oppPeeking(); };
@@ -68,8 +68,8 @@ bool MenuController::Wood() const {
 
 void MenuController::Place() {
     const TableLayout& layout = p_.board.layout;
-    panel_->SetWood(Wood());
-    reveal_->SetWood(Wood());
+    panel_->update();
+    reveal_->update();
     if (layout.Form().IsLoaded("imgMenu")) {
         const ControlGeom& m = layout.Ctl("imgMenu");
         reveal_->setGeometry(static_cast<int>(m.Left), static_cast<int>(m.Top),
@@ -90,7 +90,6 @@ FrmMenu* MenuController::DropDown() const {
 
 void MenuController::ShowBar() {
     if (p_.board.layout.Form().IsLoaded("picPanel")) p_.board.layout.Ctl("picPanel").Visible = true;
-    panel_->SetWood(Wood());
     panel_->move(0, 0);
     panel_->show();
     panel_->raise();

@@ -73,7 +73,7 @@ class MenuController : public QObject, public MenuShell {
     void CloseMenus() { HideMenuBar(); }
     bool BarShown() const;
     bool MenuOpen() const { return menuOpen_; }
-    // Puts the menu picture where the layout has it and takes the menu style.
+    // Puts the menu picture where the layout has it and paints it and the bar again.
     void Place();
 
     // For the tests: the bar's press and move handlers, at a position on the bar.

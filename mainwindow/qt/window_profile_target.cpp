@@ -1,6 +1,5 @@
 #include "mainwindow/qt/window_profile_target.h"
 
-#include <QLabel>
 #include <QStatusBar>
 
 #include "board/qt/board_shell.h"
@@ -58,6 +57,8 @@ void WindowProfileTarget::TakeWorkingPrefs(const WorkingPrefs& w) {
     looks.CardSoundSet = w.CardSoundSet;
     looks.PlaceholderStyle = VbBool(w.PlaceholderStyle);
     looks.MenuStyle = VbBool(w.MenuStyle == 0);
+    looks.FontColor = RgbOfVbColour(w.FontColor);
+    looks.FontBackdrop = VbBool(w.FontBackdrop);
     looks.BackgroundChoice = w.BackgroundChoice;
     looks.StretchBackground = VbBool(w.StretchBackground);
     p_.board.layout.PlaceholderStyle = w.PlaceholderStyle;
@@ -88,6 +89,8 @@ WorkingPrefs WindowProfileTarget::CurrentWorkingPrefs() const {
     w.CardSoundSet = looks.CardSoundSet;
     w.PlaceholderStyle = looks.PlaceholderStyle != VbFalse;
     w.MenuStyle = looks.MenuStyle != VbFalse ? 0 : 1;
+    w.FontColor = VbColourOfRgb(looks.FontColor);
+    w.FontBackdrop = looks.FontBackdrop != VbFalse;
     w.BackgroundChoice = looks.BackgroundChoice;
     w.StretchBackground = looks.StretchBackground != VbFalse;
     w.SmallDisplay = layout.SmallDisplay;
@@ -177,7 +180,7 @@ void WindowProfileTarget::ShowDisplay(const DisplayPrefs& d) {
     looks.BackgroundChoice = d.backgroundChoice;
     looks.BackgroundIndex = d.backgroundIndex;
     g.MovePause = d.movePause;
-    kept_.FontColor = d.fontColor;
+    looks.FontColor = RgbOfVbColour(d.fontColor);
     kept_.FontSize = d.fontSize;
     layout.FontSize = d.fontSize;
     layout.Ctl("Label9", 2).FontSize = d.fontSize;
@@ -191,22 +194,6 @@ void WindowProfileTarget::ShowDisplay(const DisplayPrefs& d) {
         p_.board.board->DrawTable();
     }
     p_.board.ApplyWidgets();
-    ColourNameLabels();
-}
-
-void WindowProfileTarget::ColourNameLabels() {
-    const unsigned rgb = RgbOfVbColour(kept_.FontColor);
-    const QString style = QString("color: #%1; background: transparent;")
-                              .arg(rgb & 0xFFFFFF, 6, 16, QLatin1Char('0'));
-    for (int k = 1; k <= 4; ++k)
-        if (auto* label = p_.board.view->findChild<QLabel*>(QString("Label9_%1").arg(k)))
-            label->setStyleSheet(style);
-    // The font backdrop: the remarks stand on the mat colour over a busy picture.
-    auto* remarks = p_.board.view->findChild<QLabel*>("Label9_2");
-    if (remarks && kept_.FontBackdrop)
-        remarks->setStyleSheet(QString("color: #%1; background: #%2;")
-                                   .arg(rgb & 0xFFFFFF, 6, 16, QLatin1Char('0'))
-                                   .arg(p_.looks.MatColor & 0xFFFFFF, 6, 16, QLatin1Char('0')));
 }
 
 void WindowProfileTarget::CloseMoveHistory() {

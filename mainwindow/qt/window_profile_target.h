@@ -48,13 +48,10 @@ class WindowProfileTarget : public ProfileTarget {
     void Beep() override;
     void ReportProblem(const std::string& text, const std::string& title) override;
 
-    // The choices kept only by the profile: the label colour and backdrop, the hold-cards
-    // window's place, the intro music.
+    // The choices kept only by the profile: the hold-cards window's place, the intro music.
     const WorkingPrefs& Kept() const { return kept_; }
 
   private:
-    void ColourNameLabels();
-
     ProfileTargetParts p_;
     WorkingPrefs kept_;
     // What the opponents' seats lost to missing files, as already told in this run.

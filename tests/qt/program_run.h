@@ -1,8 +1,8 @@
 #pragma once
 // One run of the whole program as main() starts it, on a program folder that outlives the run,
 // with its modal windows answered as they come: every message box is noted (title and text) and
-// answered with its default button; a window with an answer set for its object name gets that
-// answer; any other dialog is cancelled.
+// answered with its default button; a window with an answer set for its object name (or else its
+// title) gets that answer; any other dialog is cancelled.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -70,8 +70,12 @@ class ProgramRun {
         Next();
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || modal == busy_) return;
+        // A window an answer opens is answered inside it; the answered one is not answered again
+        // once that inner window has gone.
+        QWidget* const outer = busy_;
         busy_ = modal;
         auto answer = answers_.find(modal->objectName());
+        if (answer == answers_.end()) answer = answers_.find(modal->windowTitle());
         if (answer != answers_.end()) {
             answer->second(modal);
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -84,7 +88,7 @@ class ProgramRun {
         } else {
             modal->close();
         }
-        busy_ = nullptr;
+        busy_ = outer;
     }
 
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

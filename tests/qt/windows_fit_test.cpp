@@ -3,7 +3,6 @@
 // a table changed to other counts, another window size or another player stands as a fresh
 // start would lay it out. The program is started the way main() starts it; its windows open through
 // its menus, its keys and its dialog table, and every box it shows is read before it is answered.
-#include <QtGui/qpa/qplatformnativeinterface.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -39,38 +38,11 @@
 #include "mainwindow/qt/frm_brivo.h"
 #include "mainwindow/qt/menu_controller.h"
 #include "platform/qt/desktop.h"
+#include "tests/qt/offscreen_screen.h"
 #include "tests/qt/qt_test_app.h"
 #include "tests/support/qt/window_fit.h"
 
 namespace {
-
-// The offscreen screen's configuration, read and set at run time as a desktop's screen changes.
-QJsonObject ScreenConfig() {
-    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    using Get = QJsonObject (*)(QPlatformNativeInterface*);
-    auto get = reinterpret_cast<Get>(native->nativeResourceForIntegration("configuration"));
-    return get ? get(native) : QJsonObject();
-}
-
-void SetScreenConfig(const QJsonObject& config) {
-    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    using Set = void (*)(const QJsonObject&, QPlatformNativeInterface*);
-    auto set = reinterpret_cast<Set>(native->nativeResourceForIntegration("setConfiguration"));
-    ASSERT_TRUE(set) << "the tests run on the offscreen screen";
-    set(config, native);
-    QApplication::processEvents();
-}
-
-void SetScreen(QSize size) {
-    QJsonObject config = ScreenConfig();
-    QJsonArray screens = config["screens"].toArray();
-    QJsonObject screen = screens[0].toObject();
-    screen["width"] = size.width();
-    screen["height"] = size.height();
-    screens[0] = screen;
-    config["screens"] = screens;
-    SetScreenConfig(config);
-}
 
 std::string SizeText(QSize s) {
     return std::to_string(s.width()) + "x" + std::to_string(s.height());
