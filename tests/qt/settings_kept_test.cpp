@@ -33,7 +33,7 @@
 #include "tests/qt/offscreen_screen.h"
 #include "tests/qt/program_run.h"
 #include "tests/qt/qt_test_app.h"
-#include "tests/qt/window_fit.h"
+#include "tests/support/qt/window_fit.h"
 
 namespace {
 
