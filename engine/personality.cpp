@@ -156,9 +156,11 @@ std::string ApplyOpponentSeats(Game& g, std::array<SeatRecord, 4>& seats, BoardP
 bool LoadCmtFile(Game& g, const std::string& name) {
     auto path = CommentFilePath(g.AppFolder, name);
     if (!path) return false;
-    const auto lines = ReadCommentLines(*path);
-    if (!lines) return false;  // all lines or none
-    for (int i = 1; i <= CommentRecord::kCommentFileLines; ++i) g.CompComments[i] = (*lines)[i];
+    const auto file = ReadCommentLines(*path);
+    if (!file) return false;
+    // A damaged line leaves the personality's own remark in its place.
+    for (size_t i = 1; i <= CommentRecord::kCommentFileLines; ++i)
+        if (file->lost[i].empty()) g.CompComments[i] = file->lines[i];
     return true;
 }
 

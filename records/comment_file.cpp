@@ -39,10 +39,11 @@ CommentLines NewCommentLines() {
 
 std::optional<CommentLines> ReadCommentFile(const std::string& path) {
     if (!FileExists(path)) return CommentLines{};
-    auto lines = ReadCommentLines(path);
-    if (!lines) return std::nullopt;
-    for (std::string& line : *lines) line = Trim(line);
-    return *lines;
+    auto file = ReadCommentLines(path);
+    if (!file) return std::nullopt;
+    CommentLines lines;
+    for (int i = 1; i <= kCommentLines; ++i) lines[i] = Trim(file->lines[static_cast<size_t>(i)]);
+    return lines;
 }
 
 bool WriteCommentFile(const std::string& path, const CommentLines& lines, std::string* error) {

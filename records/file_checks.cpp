@@ -41,6 +41,17 @@ std::string SavedGamesText(const std::vector<int>& slots) {
     return text;
 }
 
+// A comment file that keeps some of its lines: the lost ones, and what is said in their place.
+std::string LostLinesText(const CommentFileLines& read) {
+    std::vector<LostRecord> lost;
+    for (size_t i = 1; i < read.lost.size(); ++i)
+        if (!read.lost[i].empty()) lost.push_back({static_cast<long>(i), read.lost[i]});
+    const bool one = lost.size() == 1;
+    return LostRecordsText(lost, "line", "lines") + (one ? " is" : " are") +
+           " lost, so the personality's own " + (one ? "remark is" : "remarks are") + " said in " +
+           (one ? "its place" : "their places") + ". The other lines are kept.";
+}
+
 std::string DamagedOrEmpty(const std::string& path) {
     return ReadableFileSize(path).value_or(1) == 0 ? " is empty" : " is damaged";
 }
@@ -124,10 +135,13 @@ std::vector<FileNote> DamagedFiles(const std::string& appFolder) {
         notes.push_back({saved, SavedGamesText(slots)});
     const std::string users = JoinPath(appFolder, "users");
     for (const std::string& file : ListFiles(users, ".cmt")) {
-        if (ReadCommentLines(JoinPath(users, file))) continue;
-        notes.push_back({JoinPath(users, file),
-                         "The comment file users/" + file + DamagedOrEmpty(JoinPath(users, file)) +
-                             ", so the personalities' own remarks are used in its place."});
+        const std::string path = JoinPath(users, file);
+        const auto read = ReadCommentLines(path);
+        if (read && !read->AnyLost()) continue;
+        const std::string start = "The comment file users/" + file + DamagedOrEmpty(path);
+        notes.push_back(
+            {path, read ? start + ": " + LostLinesText(*read)
+                        : start + ", so the personalities' own remarks are used in its place."});
     }
     return notes;
 }

@@ -13,22 +13,38 @@ std::optional<std::string> CommentFilePath(const std::string& appFolder, const s
     return JoinPath(dir, *real);
 }
 
-std::optional<std::array<std::string, CommentRecord::kCommentFileLines + 1>> ReadCommentLines(
-    const std::string& path) {
+bool CommentFileLines::AnyLost() const {
+    return std::ranges::any_of(lost, [](const std::string& why) { return !why.empty(); });
+}
+
+std::optional<CommentFileLines> ReadCommentLines(const std::string& path) {
     constexpr int kLines = CommentRecord::kCommentFileLines;
-    constexpr size_t kBytes = kLines * CommentRecord::kSize;
+    constexpr size_t kLine = CommentRecord::kSize;
     // Only the twenty lines are read: whatever follows them is no comment.
-    const auto bytes = ReadFileRange(path, 0, kBytes);
-    if (!bytes || bytes->size() != kBytes) return std::nullopt;
-    std::array<std::string, kLines + 1> lines{};
-    RecordBuffer buf(CommentRecord::kSize);
+    const auto bytes = ReadFileRange(path, 0, kLines * kLine);
+    if (!bytes) return std::nullopt;
+    CommentFileLines file;
+    bool anyKept = false;
+    RecordBuffer buf(kLine);
     for (int i = 1; i <= kLines; ++i) {
-        const auto from = bytes->begin() + static_cast<long>((i - 1) * CommentRecord::kSize);
-        std::copy_n(from, CommentRecord::kSize, buf.bytes().begin());
+        const size_t from = static_cast<size_t>(i - 1) * kLine;
+        std::string& lost = file.lost[static_cast<size_t>(i)];
+        if (bytes->size() < from + kLine) {
+            lost = "cut short";
+            continue;
+        }
+        std::copy_n(bytes->begin() + static_cast<long>(from), kLine, buf.bytes().begin());
+        // Every byte of a line is text or the blanks that pad it: a NUL or control byte
+        // anywhere marks it damaged, even after what reads as its end.
+        if (!IsReadableText(buf.GetRawText(0, kLine))) {
+            lost = "its text is not text";
+            continue;
+        }
         CommentRecord line;
         line.Decode(buf);
-        if (!IsReadableText(line.Text)) return std::nullopt;
-        lines[static_cast<size_t>(i)] = line.Text;
+        file.lines[static_cast<size_t>(i)] = line.Text;
+        anyKept = true;
     }
-    return lines;
+    if (!anyKept) return std::nullopt;
+    return file;
 }

@@ -21,8 +21,16 @@ struct CommentRecord {
 // file is there.
 std::optional<std::string> CommentFilePath(const std::string& appFolder, const std::string& name);
 
-// Lines 1-20 of the comment file at `path` (index 0 unused). Nothing when the file cannot be read
-// or is damaged: a comment file holds its twenty records whole, each line text, so that a cut,
-// empty or foreign file is never shown or spoken from.
-std::optional<std::array<std::string, CommentRecord::kCommentFileLines + 1>> ReadCommentLines(
-    const std::string& path);
+// Lines 1-20 of a comment file (index 0 unused), and why each line that is not kept was lost
+// ("" for a line kept): a line cut short, missing from the end of the file, or holding a text
+// that is not text is never shown or spoken from, and a lost line reads empty.
+struct CommentFileLines {
+    std::array<std::string, CommentRecord::kCommentFileLines + 1> lines{};
+    std::array<std::string, CommentRecord::kCommentFileLines + 1> lost{};
+
+    bool AnyLost() const;
+};
+
+// The comment file at `path`, line by line. Nothing when the file cannot be read or keeps no line
+// at all (an empty or foreign file), so that it is never used.
+std::optional<CommentFileLines> ReadCommentLines(const std::string& path);

@@ -215,12 +215,24 @@ TEST(DamagedFiles, EachIsToldOnceAndNeverUsedAndNothingElseIsLost) {
         {"users/Custom.cmt",
          10 * 100 + 50,
          [](const std::string& path) { SpoilText(path, 100, 5, 0); },
-         [&zed](Game& g, const std::string&, const std::string&) {
+         [&zed](Game& g, const std::string&, const std::string& kind) {
              EXPECT_EQ(g.Opp[1].Name, "Zed");
+             if (kind == "cut" || kind == kSpoilt) {
+                 // The lines kept are said; the personality's own take the lost ones' places.
+                 const int lost = kind == "cut" ? 11 : 5;
+                 EXPECT_EQ(g.Opp[1].CommentFile, "Custom");
+                 EXPECT_EQ(g.Opp[1].Comments[1], "Custom line 1");
+                 EXPECT_EQ(g.Opp[1].Comments[lost], zed.Comments[lost]);
+                 EXPECT_EQ(g.Opp[1].Comments[lost + 1],
+                           kind == "cut" ? zed.Comments[lost + 1] : "Custom line 6");
+                 return;
+             }
              EXPECT_EQ(g.Opp[1].CommentFile, "Default Personality");
              EXPECT_EQ(g.Opp[1].Comments[1], zed.Comments[1]);
          },
-         {{"empty", "Custom.cmt is empty"}, {"cut", "Custom.cmt is damaged"}}},
+         {{"empty", "Custom.cmt is empty"},
+          {"cut", "Custom.cmt is damaged: lines 11 to 20 (cut short) are lost"},
+          {kSpoilt, "Custom.cmt is damaged: line 5 (its text is not text) is lost"}}},
         // Cut inside record 18, the last; a control byte in the name of record 11, the computer
         // players' best side run.
         {"Data/scores.ran",
