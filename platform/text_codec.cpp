@@ -101,6 +101,10 @@ bool KeptInOneByte(std::string_view utf8) {
     return FromCp1252(ToCp1252(utf8)) == utf8;
 }
 
+bool IsFieldText(std::string_view rawField) {
+    return rawField.find_first_not_of('\0') == std::string_view::npos || IsReadableText(rawField);
+}
+
 bool IsReadableText(std::string_view utf8) {
     for (size_t i = 0; i < utf8.size(); ++i) {
         const auto c = static_cast<unsigned char>(utf8[i]);

@@ -17,6 +17,10 @@ bool KeptInOneByte(std::string_view utf8);
 // True when a field's text read back is text: no control character and no byte that the code
 // page leaves unassigned. Text that is not marks a damaged record.
 bool IsReadableText(std::string_view utf8);
+// True when a whole fixed-length field, as GetFixedText reads it, is text padded with blanks, or
+// was never written (NUL throughout). A NUL or control byte anywhere else marks it damaged, even
+// after what reads as the text's end.
+bool IsFieldText(std::string_view rawField);
 
 // Writes `utf8` into a fixed-length field: encoded, cut at the field's length, blank padded.
 void PutFixedText(std::span<std::uint8_t> field, std::string_view utf8);

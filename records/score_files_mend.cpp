@@ -23,7 +23,8 @@ struct Scanned {
 };
 
 template <class Record>
-std::optional<Scanned<Record>> Scan(const std::string& path, std::string (*fault)(const Record&)) {
+std::optional<Scanned<Record>> Scan(const std::string& path,
+                                    std::string (*fault)(const RawRecord<Record::kSize>&)) {
     const auto size = ReadableFileSize(path);
     auto records = ReadAllRecords<RawRecord<Record::kSize>>(path);
     if (!size || *size == 0 || !records) return std::nullopt;
@@ -32,7 +33,7 @@ std::optional<Scanned<Record>> Scan(const std::string& path, std::string (*fault
         s.cutInside = static_cast<long>(records->size());
         records->pop_back();  // the record cut short is never read as if whole
     }
-    for (const auto& r : *records) s.faults.push_back(fault(r.template As<Record>()));
+    for (const auto& r : *records) s.faults.push_back(fault(r));
     s.records = std::move(*records);
     return s;
 }
@@ -52,8 +53,12 @@ std::string IsAre(size_t n) {
 
 using RawScore = RawRecord<ScoreRecord::kSize>;
 
-std::string ScoreFault(const ScoreRecord& r) {
-    return IsReadableText(r.Name) ? "" : "its name is not text";
+bool NameField(const RecordBuffer& bytes, size_t at, size_t length) {
+    return IsFieldText(bytes.GetRawText(at, length));
+}
+
+std::string ScoreFault(const RawScore& raw) {
+    return NameField(raw.bytes, 0, 30) ? "" : "its name is not text";
 }
 
 // What the player notices of the lost settings records: most are written again at exit.
@@ -78,12 +83,13 @@ std::string ScoresLostMeaning(const std::vector<LostRecord>& lost) {
 using RawHigh = RawRecord<HighScoreRecord::kSize>;
 constexpr long kListLength = 10;  // records 1-10 the best runs, 11-20 the best side runs
 
-std::string HighScoreFault(const HighScoreRecord& r) {
+std::string HighScoreFault(const RawHigh& raw) {
+    const HighScoreRecord r = raw.As<HighScoreRecord>();
     // A day count from 1899 to well past this century, in whole days.
     const bool date =
         std::isfinite(r.When) && r.When >= 0 && r.When < 1e6 && r.When == std::floor(r.When);
     if (!date) return "its date is not a date";
-    if (!IsReadableText(r.Name)) return "its name is not text";
+    if (!NameField(raw.bytes, 8, 20)) return "its name is not text";
     if (r.Side < 0 || r.Hand < 0 || r.Hold < 0 || r.Total < 0) return "a count below zero";
     return "";
 }

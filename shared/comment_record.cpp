@@ -34,9 +34,7 @@ std::optional<CommentFileLines> ReadCommentLines(const std::string& path) {
             continue;
         }
         std::copy_n(bytes->begin() + static_cast<long>(from), kLine, buf.bytes().begin());
-        // Every byte of a line is text or the blanks that pad it: a NUL or control byte
-        // anywhere marks it damaged, even after what reads as its end.
-        if (!IsReadableText(buf.GetRawText(0, kLine))) {
+        if (!IsFieldText(buf.GetRawText(0, kLine))) {
             lost = "its text is not text";
             continue;
         }

@@ -241,7 +241,7 @@ TEST(DamagedFiles, EachIsToldOnceAndNeverUsedAndNothingElseIsLost) {
          scoresCheck,
          {{"cut", "record 18 (cut short) is lost"},
           {kSpoilt, "record 11 (its name is not text) is lost"},
-          {"random bytes", "(its name is not text) are lost"}},
+          {"random bytes", "records 1 to 18 (its name is not text) are lost"}},
          "cut random bytes empty a record failing its checks"},
         // 700 bytes: cut inside record 20, the last best side run; the first best run's side
         // count below zero.
