@@ -3,7 +3,7 @@
 // main window. F8 or Enter closes it.
 #include <QWidget>
 
-#include "mainwindow/qt/keep_on_top.h"
+#include "platform/qt/keep_on_top.h"
 
 class QLabel;
 

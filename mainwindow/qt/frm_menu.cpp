@@ -69,7 +69,9 @@ class RowDelegate : public QStyledItemDelegate {
 }  // namespace
 
 FrmMenu::FrmMenu(QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    // A tool window of the main window, above the table and the chat but under any box the
+    // program raises while it is open (a peer's notice arriving meanwhile).
+    : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint),
       imgTop_(new QLabel(this)),
       list_(new QListWidget(this)) {
     setObjectName("frmMenu");

@@ -99,11 +99,14 @@ QListWidget* DropList(const char* name, QWidget* parent) {
 }  // namespace
 
 FrmChat::FrmChat(ChatWindowParts parts, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    // On top of the table as a tool window of the main window, not in the window system's top
+    // layer: there it stood over the boxes the program raises, covering their title bars.
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
       room_(parts.appFolder, parts.link, parts.sounds, parts.dialogs, parts.seq),
       wood_(parts.wood) {
     setObjectName("frmChat");
     setWindowTitle("Chat");
+    keep_.SetOnTop(true);
     setAttribute(Qt::WA_DeleteOnClose, false);
     Build();
     room_.Load(parts.phrases, parts.soundSets, parts.opponents);
@@ -143,7 +146,7 @@ void FrmChat::Build() {
     connect(smaller, &QPushButton::clicked, this, [this] { ChangeFont(-2); });
     cmdOnTop_ = SmallButton("cmdOnTop", "Keep this window on top", this);
     cmdOnTop_->setIcon(PinIcon(true));
-    connect(cmdOnTop_, &QPushButton::clicked, this, [this] { OnTop(!onTop_); });
+    connect(cmdOnTop_, &QPushButton::clicked, this, [this] { OnTop(!keep_.OnTop()); });
     auto* cmdSize = SmallButton("cmdSize", "Change window size", this);
     cmdSize->setText("\u2922");
     connect(cmdSize, &QPushButton::clicked, this, &FrmChat::ToggleSize);
@@ -321,11 +324,9 @@ void FrmChat::SetHistory(const std::string& text) {
 }
 
 void FrmChat::OnTop(bool isTop) {
-    onTop_ = isTop;
+    keep_.SetOnTop(isTop);
     cmdOnTop_->setIcon(PinIcon(isTop));
-    const bool shown = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, isTop);
-    if (shown) show();
+    keep_.TopForm(this, parentWidget());
     raise();
     activateWindow();
 }
@@ -416,7 +417,7 @@ bool FrmChat::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FrmChat::closeEvent(QCloseEvent* event) {
-    setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    keep_.SetOnTop(false);
     room_.Unload();
     QWidget::closeEvent(event);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "net/chat_room.h"
+#include "platform/qt/keep_on_top.h"
 
 class QLabel;
 class QLineEdit;
@@ -42,8 +43,8 @@ class FrmChat : public QWidget {
     void OfferLink(const std::string& url);
     // Replaces the history (the host's own address is shown this way).
     void SetHistory(const std::string& text);
-    // Keeps the window above every other window, or makes it an ordinary one brought to the
-    // front (the key dispatcher's Page Up does that).
+    // Keeps the window above the table (every box the program raises stands above it), or makes
+    // it an ordinary one brought to the front (the key dispatcher's Page Up does that).
     void OnTop(bool isTop);
     // The canned phrases of the buttons replaced, their tool tips with them.
     void SetPhrases(const CannedPhrases& phrases);
@@ -68,7 +69,7 @@ class FrmChat : public QWidget {
 
     ChatRoom room_;
     bool wood_;
-    bool onTop_ = true;
+    KeepOnTop keep_;
     bool small_ = false;
     QLabel* label1_ = nullptr;
     QPlainTextEdit* text1_ = nullptr;

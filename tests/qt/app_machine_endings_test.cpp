@@ -182,3 +182,22 @@ TEST(AppMachineEndings, EveryEndingLeavesALocalTableWhereF11AndADealWork) {
         EXPECT_EQ(boxes.find("Let me finish my turn"), std::string::npos) << boxes;
     });
 }
+
+// A copy joins a port nobody listens on: its player is told so and to restart, in boxes that no
+// other window of the program (the chat window open meanwhile) can stand over, and is left at a
+// local table.
+TEST(AppMachineEndings, NobodyListeningIsToldInBoxesAboveTheChat) {
+    Copies copies("notlistening");
+    MachineSetup setup;
+    setup.port = FreePort();
+    setup.leaveIfCut = 1;
+    setup.localAfter = 1;
+    const fs::path home = copies.Start(setup);
+    EXPECT_GE(copies.UntilEnded(0, 60), 0) << ReadFile(home / "steps") << ReadFile(home / "boxes");
+    const std::string boxes = ReadFile(home / "boxes");
+    EXPECT_NE(boxes.find("[Quorvane] The HOST is not listening!"), std::string::npos) << boxes;
+    EXPECT_NE(boxes.find("[Quorvane] Restart Quorvane to connect correctly."), std::string::npos)
+        << boxes;
+    EXPECT_TRUE(Says(home / "steps", "local game dealt"));
+    EXPECT_EQ(Overlaps(home), "");
+}

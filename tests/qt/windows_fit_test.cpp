@@ -83,6 +83,7 @@ class Modals {
         seen.push_back(name);
         QApplication::processEvents();
         CheckEveryPage(*modal);
+        CheckBoxOnTop(*modal, where, findings_);
         auto answer = answers_.find(modal->objectName());
         if (answer == answers_.end()) answer = answers_.find(modal->windowTitle());
         if (answer != answers_.end()) {

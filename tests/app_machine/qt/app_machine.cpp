@@ -286,6 +286,7 @@ bool AppMachine::Held(QWidget& modal) {
 }
 
 bool AppMachine::AnswerModal(QWidget* modal) {
+    fit_.LookAtModal(*modal);
     if (Held(*modal)) return true;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         AnswerBox(*box);

@@ -64,6 +64,16 @@ void FitWatch::Look() {
     CheckTextsFit(main, state, found);
     if (QWidget* chat = main.findChild<QWidget*>("frmChat"); chat && chat->isVisible())
         CheckTextsFit(*chat, state, found);
+    Note(found);
+}
+
+void FitWatch::LookAtModal(QWidget& modal) {
+    Findings found;
+    CheckBoxOnTop(modal, StateOf(root_.game(), everConnected_), found);
+    Note(found);
+}
+
+void FitWatch::Note(const std::vector<std::string>& found) {
     std::ofstream out(JoinPath(folder_, "overlaps"), std::ios::app);
     for (const std::string& f : found)
         if (noted_.insert(f).second) out << f << "\n";

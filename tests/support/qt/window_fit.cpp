@@ -2,11 +2,13 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCryptographicHash>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -265,6 +267,20 @@ void CheckOnScreen(QWidget& window, const std::string& where, Findings& out) {
         if (!scrolled && !window.rect().contains(box))
             out.push_back(where + " " + name + ": " + b->objectName().toStdString() +
                           " lies beyond the window's edge");
+    }
+}
+
+void CheckBoxOnTop(QWidget& box, const std::string& where, Findings& out) {
+    const auto* message = qobject_cast<const QMessageBox*>(&box);
+    const std::string here = where + ": " + Name(&box) + " " + Text(box.windowTitle()) +
+                             (message ? " " + Text(message->text()) : "");
+    if (!box.parentWidget()) out.push_back(here + " is owned by no window of the program");
+    const bool boxOnTop = box.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == &box || !w->isVisible() || box.isAncestorOf(w)) continue;
+        if (w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) && !boxOnTop)
+            out.push_back(here + " can be covered by " + Name(w) +
+                          ", which the window system keeps above every window");
     }
 }
 

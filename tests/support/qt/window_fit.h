@@ -24,6 +24,11 @@ void CheckTextsFit(QWidget& window, const std::string& where, Findings& out);
 // cannot reach there.
 void CheckOnScreen(QWidget& window, const std::string& where, Findings& out);
 
+// A window the player must answer (a message box, a modal dialog) that another shown window of
+// the program can stand over: one the window system keeps above every window while the box is
+// not, or a box owned by no window of the program, which the table may be raised over.
+void CheckBoxOnTop(QWidget& box, const std::string& where, Findings& out);
+
 // What the table shows, by control key: the piles, frames and pictures painted where the layout
 // has them, the labels' texts as aligned in their widgets and the buttons' widgets.
 Geometry TableItems(QWidget& table, const FormModel& form);

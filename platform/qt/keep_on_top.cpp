@@ -1,4 +1,4 @@
-#include "mainwindow/qt/keep_on_top.h"
+#include "platform/qt/keep_on_top.h"
 
 #include <QWidget>
 
