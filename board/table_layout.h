@@ -48,6 +48,8 @@ inline constexpr int kNarrowTwips = 12000;  // at or below: the narrow arrangeme
 inline constexpr int kMoveUpTwips = 10000;  // at or below: the rows cannot be moved up
 inline constexpr int kNoticeLine = 18;      // the notice label's one line of text (Label9 0)
 inline constexpr int kFanStep = 3;  // each hand card of a small opponent row lower than the last
+// How much lower a two-player table's row of three centers stands with small cards.
+inline constexpr int kNarrowCenterDrop = 5;
 
 class TableLayout {
   public:
@@ -84,6 +86,7 @@ class TableLayout {
     void Place_CenterPiles();
 
     void Place_Labels();
+    void PlaceEmoticon();
     // The part of the remark box (Label9 2) that the window shows: clear of every pile, frame
     // and text around it.
     BoxRect RemarkBox() const;
@@ -210,6 +213,8 @@ class TableLayout {
     double HoldFramesRight() const;
     void GoSmall();
     void GoLarge();
+    bool CenterRowLowForSmallCards() const;
+    void MoveCenterRowDown(double by);
     void SetCardVars(bool small);
     void ShowShapeGroup(int base, int shapeIndex, bool flag);
     bool Narrow() const { return ScreenWidth <= kNarrowTwips; }

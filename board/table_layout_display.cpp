@@ -31,8 +31,9 @@ void TableLayout::Change_Display(int Action) {
     SmallDisplay = DisplayMode >= 2;
     if (Action == 0) {
         const bool up = DisplayMode % 2 == 0;
-        SetRowTops(up);
+        // The labels placed with the rows read the mode they are placed for.
         DisplayMode += up ? 1 : -1;
+        SetRowTops(up);
         Display[0].Caption = up ? kMoveDown : kMoveUp;
     } else if (Action == 1) {
         SwitchCardSize();
@@ -51,11 +52,13 @@ void TableLayout::Change_Display(int Action) {
     PlaceCenterArea();
     // The labels follow the new card size, so a switch gives the same table as a fresh start.
     if (Action == 1) Place_Labels();
+    PlaceEmoticon();
     PlaceRulesCaptions();
 }
 
 void TableLayout::SwitchCardSize() {
     if (DisplayMode % 2 == 1) {
+        --DisplayMode;
         SetRowTops(false);
         Display[0].Caption = kMoveUp;
     }
@@ -80,9 +83,25 @@ void TableLayout::SwitchCardSize() {
     requests_.DrawTable = true;
 }
 
+// A two-player table with three centers shrunk to small cards keeps its center row as low as a
+// screen too narrow for normal cards lays it out: the three lines of the player's tally above it
+// show whole. A table laid out for that screen has it so already.
+bool TableLayout::CenterRowLowForSmallCards() const {
+    return NumPlayers == 2 && NumCenters == 3 && ScreenWidth >= kMoveUpTwips;
+}
+
+void TableLayout::MoveCenterRowDown(double by) {
+    for (int c = 1; c <= 3; ++c) {
+        Ctl("PicCenter", c).Top += by;
+        Ctl("LblWild", c).Top += by;
+    }
+    Ctl("imgCenter").Top += by;
+}
+
 void TableLayout::GoSmall() {
     Display[0].Enabled = false;
     if (NumPlayers == 2) Scale_Form(5, 3);
+    if (CenterRowLowForSmallCards()) MoveCenterRowDown(kNarrowCenterDrop * 0.8);
     DisplayMode = 2;
     if (NumPlayers > 2) SetDisplaySize(true);
     Display[1].Caption = kLarger;
@@ -91,6 +110,7 @@ void TableLayout::GoSmall() {
 
 void TableLayout::GoLarge() {
     if (NumPlayers == 2) Scale_Form(5, 2);
+    if (CenterRowLowForSmallCards()) MoveCenterRowDown(-kNarrowCenterDrop);
     Display[0].Enabled = ScreenWidth > kMoveUpTwips;
     DisplayMode = 0;
     Display[1].Caption = kSmaller;

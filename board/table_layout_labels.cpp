@@ -1,4 +1,4 @@
-// The labels, the Deal button and the icon around the piles and the center area. Runs after the
+// The labels, the Deal button and the emoticon around the piles and the center area. Runs after the
 // piles and the center picture are placed, since it reads their positions.
 #include <string_view>
 
@@ -16,14 +16,24 @@ void TableLayout::Place_Labels() {
     ControlGeom& remark = Ctl("Label9", 2);
     remark.Width = center.Width;
     if (NumPlayers == 2) remark.Height = NumCenters == 3 ? 80 : center.Height;
-    Ctl("imgIcon").Left = Ctl("imgMenu").Left + Ctl("imgMenu").Width;
     if (NumCenters == 4 && NumPlayers > 2)
         PlaceLabelsFourCentersMulti();
     else if (NumCenters == 4)
         PlaceLabelsFourCentersTwo();
     else
         PlaceLabelsThreeCenters();
+    PlaceEmoticon();
     PlaceRulesCaptions();
+}
+
+// The emoticon of the player's letter keys and of a peer's chat line stands beside the player's
+// row, right of the last hold pile and level with its top, wherever the rows stand: below it a
+// narrow table keeps its Deal button.
+void TableLayout::PlaceEmoticon() {
+    const ControlGeom& hold = Ctl("Picture7", 10);
+    ControlGeom& icon = Ctl("imgIcon");
+    icon.Left = hold.Left + hold.Width + 12;
+    icon.Top = hold.Top;
 }
 
 namespace {
@@ -83,33 +93,32 @@ void TableLayout::PlaceLabelsFourCentersMulti() {
     remark.Top = 193;
     remark.Width = Ctl("Label3", 0).Width + 50;
     remark.Height = 80;
-    ControlGeom& icon = Ctl("imgIcon");
-    icon.Left = remark.Left - icon.Width;
-    icon.Top = remark.Top;
-    if (DisplayMode % 2 == 1) PlaceRemarkBesideCenter();
     ControlGeom& deal = Ctl("cmdDeal");
     deal.Left = center.Left + center.Width + 6;
     deal.Top = Ctl("PicCenter", 4).Top - deal.Height - 13;
     Ctl("LabelPeek").Left = deal.Left;
     Ctl("LabelPeek").Top = deal.Top + deal.Height;
+    if (DisplayMode % 2 == 1) PlaceRemarkBesideCenter();
 }
 
 // The raised rows of three and four players take the remark's place over the human's hold
-// frame: it moves right of the center block, under the notice line that stands there, so that
-// the two texts do not run over each other.
+// frame: it moves right of the center block, under the notice line that stands there, and the
+// Deal button with the Peek notice under it move down to the player's side pile, so that the
+// remark keeps room for three lines ("YOU go first" under two empty ones, the tally of a game).
 void TableLayout::PlaceRemarkBesideCenter() {
+    constexpr double kGap = 2;
     const ControlGeom& center = Ctl("imgCenter");
     const ControlGeom& notice = Ctl("Label9", 0);
+    const ControlGeom& side = Ctl("Picture7", 1);
+    ControlGeom& peek = Ctl("LabelPeek");
+    ControlGeom& deal = Ctl("cmdDeal");
+    peek.Top = side.Top - kGap - peek.Height;
+    deal.Top = peek.Top - deal.Height;
     ControlGeom& remark = Ctl("Label9", 2);
     remark.Left = center.Left + center.Width;
     remark.Top = notice.Top + notice.Height;
-    // The whole room between the center block, the hold frame and the side pile below; the part
-    // shown keeps clear of the Deal button and the notices standing in it.
     remark.Width = Ctl("Label3", 0).Left - remark.Left;
-    remark.Height = Ctl("Picture7", 1).Top - remark.Top;
-    ControlGeom& icon = Ctl("imgIcon");
-    icon.Left = remark.Left - icon.Width;
-    icon.Top = remark.Top;
+    remark.Height = deal.Top - remark.Top;
 }
 
 void TableLayout::PlaceLabelsFourCentersTwo() {
@@ -134,7 +143,6 @@ void TableLayout::PlaceLabelsFourCentersTwo() {
     ControlGeom& deal = Ctl("cmdDeal");
     deal.Left = center.Left + center.Width + 6;
     deal.Top = Ctl("PicCenter", 4).Top - deal.Height / 2;
-    Ctl("imgIcon").Top = remark.Top - Ctl("imgIcon").Height;
 }
 
 void TableLayout::PlaceLabelsThreeCenters() {
@@ -174,6 +182,4 @@ void TableLayout::PlaceLabelsThreeCenters() {
     // between the center frame and the hand, touching neither.
     if (deal.Top < centerBottom)
         deal.Top = centerBottom + (HandRowTop - centerBottom - deal.Height) / 2;
-    ControlGeom& icon = Ctl("imgIcon");
-    icon.Top = Wide() ? Ctl("PicCenter", 1).Top : remark.Top - icon.Height;
 }

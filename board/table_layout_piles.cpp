@@ -27,7 +27,7 @@ void TableLayout::Set_PileCoords() {
         } else {
             // One row of centers between the players' rows. On a screen too narrow for normal
             // cards it stands a little lower, leaving the player's tally above it three lines.
-            CenterTop = 273 - cw + (ScreenWidth < kMoveUpTwips ? 5 : 0);
+            CenterTop = 273 - cw + (ScreenWidth < kMoveUpTwips ? kNarrowCenterDrop : 0);
             CenterLeft = rowCenterLeft;
         }
         Ctl("Picture1", 1).Left = OppSideLeft;

@@ -15,7 +15,6 @@
 #include "mainwindow/qt/frm_splash.h"
 #include "mainwindow/qt/main_window.h"
 #include "mainwindow/qt/qt_key_map.h"
-#include "mainwindow/qt/table_controls.h"
 #include "mainwindow/startup_rules.h"
 #include "mainwindow/startup_texts.h"
 #include "platform/file_util.h"
@@ -45,7 +44,7 @@ KeyCommandCalls MainWindowKeys::WindowCalls(KeyCommandCalls c) {
         if (p.services.window) p.services.window->ShowDealButton(visible);
     };
     c.refresh = [this] {
-        PlaceTableEmoticon(p_.board.layout.Form());
+        p_.board.layout.PlaceEmoticon();
         p_.board.ApplyWidgets();
         p_.board.view->update();
     };

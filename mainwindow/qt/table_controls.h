@@ -6,7 +6,6 @@
 
 class BoardShell;
 class BoardPort;
-struct FormModel;
 
 // The control `key` ("LabelPeek", "Label9_1") shows `text` and is made visible.
 void ShowTableLabel(BoardShell& board, const std::string& key, const std::string& text);
@@ -14,9 +13,8 @@ void SetTableControlVisible(BoardShell& board, const std::string& key, bool visi
 // Brings the widget and the model of `key` in line and repaints the table.
 void SyncTableControl(BoardShell& board, const std::string& key);
 
-// The emoticon box beside the player's row, right of the last hold pile.
-void PlaceTableEmoticon(FormModel& f);
-// The emoticon a peer sent: `path`, a picture of the Icons folder, shown there; "" hides it.
+// The emoticon a peer sent: `path`, a picture of the Icons folder, shown beside the player's
+// row where the layout keeps it; "" hides it.
 void ShowTableEmoticon(BoardShell& board, const std::string& path);
 
 // Message label Label9(`index`) shows `text` through the game's board, and is made visible.

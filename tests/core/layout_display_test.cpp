@@ -114,7 +114,7 @@ TEST(DisplayModes, RowMovesInPixels) {
 
 // With three and four players the raised rows send the remark right of the center block; it
 // stands under the notice line there, not over it, and takes the room up to the hold frame and
-// down to the side pile.
+// down to the Deal button, which stands with the Peek notice under it just above the side pile.
 TEST(DisplayModes, RaisedRowsKeepTheRemarkOffTheNoticeLine) {
     for (int players : {3, 4})
         for (int mode : {1, 3})
@@ -127,7 +127,11 @@ TEST(DisplayModes, RaisedRowsKeepTheRemarkOffTheNoticeLine) {
                 const ControlGeom& remark = t.Ctl("Label9", 2);
                 EXPECT_DOUBLE_EQ(remark.Left, center.Left + center.Width);
                 EXPECT_DOUBLE_EQ(remark.Left + remark.Width, t.Ctl("Label3", 0).Left);
-                EXPECT_DOUBLE_EQ(remark.Top + remark.Height, t.Ctl("Picture7", 1).Top);
+                const ControlGeom& deal = t.Ctl("cmdDeal");
+                const ControlGeom& peek = t.Ctl("LabelPeek");
+                EXPECT_DOUBLE_EQ(remark.Top + remark.Height, deal.Top);
+                EXPECT_DOUBLE_EQ(deal.Top + deal.Height, peek.Top);
+                EXPECT_LT(peek.Top + peek.Height, t.Ctl("Picture7", 1).Top);
                 EXPECT_GE(remark.Top, notice.Top + notice.Height);
             }
 }

@@ -1,5 +1,6 @@
-// The labels, the Deal button and the icon in the three arrangements: four centers with three
-// or four players, four centers with two, three centers.
+// The labels, the Deal button and the emoticon in the three arrangements: four centers with
+// three or four players, four centers with two, three centers. The emoticon stands right of the
+// player's last hold pile, level with its top.
 #include <gtest/gtest.h>
 
 #include "tests/core/layout_fixture.h"
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"LblWild", 2, 293, 213, -1},
                    {"Label9", 1, 3, 424, 318.5},
                    {"Label9", 2, 428, 193, 374},
-                   {"imgIcon", -1, 396, 193, -1},
+                   {"imgIcon", -1, 673 + 71 + 12, 273, -1},
                    {"cmdDeal", -1, 299, 274, -1},
                    {"LabelPeek", -1, 299, 302, -1}}},
         // At 12000 twips the line follows the small stock's frame (20,332, 69 x 90) on the
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"LabelPeek", -1, 3, 290.5, -1},
                    {"Label9", 2, 6, 133, 200},
                    {"cmdDeal", -1, 398, 241, -1},
-                   {"imgIcon", -1, 28, 101, -1}}},
+                   {"imgIcon", -1, 720 + 71 + 12, 273, -1}}},
         LabelCase{
             "FourCentersTwoPlayersAt12287", 2, 4, 0, 12287, {{"Label9", 1, 3, 137 + 227, 202}}},
         // Small cards: the two-player table is scaled to four fifths; the line goes under the
@@ -98,13 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Label9", 2, 20, 6 + 96 + 15, 258},
                    {"LabelPeek", -1, 486 + 71, 392, -1},
                    {"cmdDeal", -1, 193, 392 - 56, -1},
-                   {"imgIcon", -1, 28, 117 - 32, -1}}},
+                   {"imgIcon", -1, 540 + 71 + 12, 273, -1}}},
         LabelCase{"ThreeCentersWide",
                   2,
                   3,
                   0,
                   kScreen1024,
-                  {{"imgIcon", -1, 28, 202, -1}, {"cmdDeal", -1, 168 + 160, 336, -1}}},
+                  {{"imgIcon", -1, 720 + 71 + 12, 273, -1}, {"cmdDeal", -1, 168 + 160, 336, -1}}},
         // Small cards scale the two-player table to four fifths: the Deal button stays above
         // the scaled hand row (392 x 0.8, rounded) and the Peek label level with it.
         LabelCase{"ThreeCentersSmallWide",

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -37,6 +38,8 @@
 #include "mainwindow/qt/app_root.h"
 #include "mainwindow/qt/frm_brivo.h"
 #include "mainwindow/qt/menu_controller.h"
+#include "mainwindow/settings_records.h"
+#include "platform/file_util.h"
 #include "platform/qt/desktop.h"
 #include "tests/qt/offscreen_screen.h"
 #include "tests/qt/qt_test_app.h"
@@ -257,21 +260,64 @@ void CheckTableFillsWindow(Program& p, const std::string& where, Findings& out) 
                           std::to_string(at.y()) + " unpainted");
 }
 
-// Each row of Options > Display Size the screen offers, and its way back: each table fills the
-// window, and the table back at the first size stands as it stood before.
+// A key pressed on the main window.
+void Press(Program& p, Qt::Key key, const char* text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&p.root->Window(), &press);
+}
+
+// The table with the lines the game writes on it during a game, each at its tallest: a notice,
+// a rule told in two lines and the first player's announcement under two empty lines; and beside
+// them the emoticon of the player's key A. Then the table's own lines again, the emoticon put
+// away with a key that has none.
+Geometry CheckTableWithTexts(Program& p, const std::string& where, Findings& out) {
+    BoardPort& board = *p.root->Board().board;
+    std::array<std::string, 3> before;
+    for (int line = 0; line < 3; ++line) before[line] = p.Layout().Ctl("Label9", line).Caption;
+    board.SetMessage(0, " CLEARING Opponents's Cards ");
+    board.SetMessage(1, "It was a tie...\nWe flipped for it.");
+    board.SetMessage(2, "\n\nYOU go first");
+    Press(p, Qt::Key_A, "a");
+    const Geometry table = CheckTable(p, where, out);
+    for (int line = 0; line < 3; ++line) board.SetMessage(line, before[line]);
+    Press(p, Qt::Key_H, "h");
+    return table;
+}
+
+// Each row of Options > Display Size the screen offers, and its way back, with the game's texts
+// written on each table: each table fills the window, and the table back at the first size
+// stands as it stood before. A window not maximised takes its default size with each row, and
+// first with Reset Default Window Size.
 void CheckDisplaySizes(Program& p, const std::string& where, Findings& out) {
-    const Geometry before = CheckTable(p, where, out);
+    if (!p.root->Window().isMaximized()) p.root->Menus().Commands().Run(menu::kOptions, 13, 2);
+    const Geometry before = CheckTableWithTexts(p, where, out);
     for (int row : {0, 1}) {
         if (!p.Layout().Display[row].Enabled) continue;
         const std::string there = where + " " + p.Layout().Display[row].Caption;
         p.root->Menus().Commands().Run(menu::kOptions, 13, row);
-        CheckTable(p, there, out);
+        CheckTableWithTexts(p, there, out);
         CheckTableFillsWindow(p, there, out);
         const std::string back = where + " " + p.Layout().Display[row].Caption;
         p.root->Menus().Commands().Run(menu::kOptions, 13, row);
         CompareTables(CheckTable(p, back, out), before, back, out);
         CheckTableFillsWindow(p, back, out);
     }
+}
+
+// Small cards with the rows moved up, which a start restores for three and four players though
+// the menus do not offer it: the table started so, with the game's texts, then back at normal
+// cards. The program is closed before and runs after.
+void CheckSmallCardsRowsUp(Program& p, const std::string& where, Findings& out) {
+    ScoresFile settings(JoinPath(p.Folder(), "Data/scores.ran"));
+    ASSERT_TRUE(settings.Load(nullptr));
+    ScoreRecord display = settings.Get(settings_rec::kDisplay);
+    display.Numbers[2] = settings_rec::kDisplayBase + 3;
+    settings.Set(settings_rec::kDisplay, display);
+    ASSERT_TRUE(settings.Save(nullptr));
+    ASSERT_TRUE(p.Start(p.Folder()));
+    ASSERT_EQ(p.Layout().DisplayMode, 3) << where;
+    CheckTableWithTexts(p, where + " small cards, rows up", out);
+    p.root->Menus().Commands().Run(menu::kOptions, 13, 1);
 }
 
 // The status bar lies over the table's bottom edge, clear of the player's own row and name.
@@ -570,6 +616,11 @@ TEST(WindowsFit, EveryWindowAtEveryScreenSizeAndPlayerCount) {
         ASSERT_TRUE(p.Start(folder));
         CompareTables(to3, CheckTable(p, at + "3 players", table), at + "2 -> 3 players", table);
         CheckCounter(p, at + "3 players", found);
+        CheckDisplaySizes(p, at + "3 players", table);
+        if (screen.wholeTable) {
+            p.Close();
+            CheckSmallCardsRowsUp(p, at + "3 players", table);
+        }
         const Geometry to2 = ChangeOpponents(p, modals, 1, at + "3 -> 2 players", table, found);
 
         // Two players, fresh; a window of 900 x 700 where the screen has room; a game's end.
@@ -604,10 +655,14 @@ TEST(WindowsFit, EveryWindowAtEveryScreenSizeAndPlayerCount) {
         ASSERT_TRUE(p.Start(folder, {"/KRAMB"}));
         CompareTables(to4, CheckTable(p, at + "4 players", table), at + "2 -> 4 players", table);
         CheckCounter(p, at + "4 players", found);
+        CheckDisplaySizes(p, at + "4 players", table);
         CheckGameEnd(p, at + "4 players", table, [&] { CheckHoldCards(p, at, found); });
 
         // A new player during a four-player game, and back to the first player.
-        ASSERT_TRUE(p.Start(folder));
+        if (screen.wholeTable)
+            CheckSmallCardsRowsUp(p, at + "4 players", table);
+        else
+            ASSERT_TRUE(p.Start(folder));
         PlayToThePlayersTurn(p, modals, at + "4 players");
         ChangePlayer(p, modals, "Bea", true, at + "4 players -> new player", table, found);
         ASSERT_TRUE(p.Start(folder));

@@ -230,6 +230,7 @@ const Meant kMeant[] = {
     {"Stack_(7[6-9]|[89][0-9]|100)", "Stack_(7[6-9]|[89][0-9]|100)|Picture3_1",
      "the depth lines of a side pile stand behind it"},
     {"ImgHold", "Picture7_1", "the card back under the player's top side card"},
+    {"Label9_0", "cmdDeal", "a notice shows during a game, the Deal button between games"},
     {"imgSlap", "ImgAvatar", "the slap is drawn over the avatar"},
     {"Picture1_0", ".*", "the moving card slides over the table"},
     {"picPanel", ".*", "the drawn menu bar opens over the table's top edge"},
