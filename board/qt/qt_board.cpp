@@ -313,14 +313,22 @@ void QtBoard::SetWildLabel(int center, const std::string& text) {
     ShowWildLabels();
 }
 
-void QtBoard::SetRulesLabels(const std::string& rules, const std::string& level) {
+void QtBoard::SetCaption(const char* name, const std::string& text) {
     FormModel& f = parts_.layout.Form();
-    if (f.IsLoaded("lblRules")) f.At("lblRules").Caption = rules;
-    if (f.IsLoaded("lblLevel")) f.At("lblLevel").Caption = level;
-    // Where widgets stand for the captions, they show the new texts at once.
-    for (const char* name : {"lblRules", "lblLevel"})
-        if (auto* w = parts_.view.findChild<QLabel*>(name, Qt::FindDirectChildrenOnly))
-            w->setText(QString::fromStdString(f.At(name).Caption));
+    if (!f.IsLoaded(name)) return;
+    f.At(name).Caption = text;
+    if (auto* w = parts_.view.findChild<QLabel*>(name, Qt::FindDirectChildrenOnly))
+        w->setText(QString::fromStdString(text));
+}
+
+void QtBoard::SetRulesLabels(const std::string& rules, const std::string& level) {
+    SetCaption("lblRules", rules);
+    SetCaption("lblLevel", level);
+    Refresh();
+}
+
+void QtBoard::SetLevelLabel(const std::string& level) {
+    SetCaption("lblLevel", level);
     Refresh();
 }
 

@@ -82,6 +82,7 @@ class QtBoard : public BoardPort {
     void LoadAvatar(const std::string& fileName) override;
     void SetWildLabel(int center, const std::string& text) override;
     void SetRulesLabels(const std::string& rules, const std::string& level) override;
+    void SetLevelLabel(const std::string& level) override;
     i32 ScreenWidth() const override { return parts_.layout.ScreenWidth; }
     int DisplayMode() const override { return parts_.layout.DisplayMode; }
 
@@ -104,6 +105,8 @@ class QtBoard : public BoardPort {
   private:
     void Refresh();
     void ShowLabel(const std::string& key, const ControlGeom& label);
+    // A caption of the menu bar (rules or level) takes `text`, on its widget at once.
+    void SetCaption(const char* name, const std::string& text);
     void FitInfoLabel(ControlGeom& label);
     void ShowWildLabels();
     void FollowOutside(const LayoutRequests& r);

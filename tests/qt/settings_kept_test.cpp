@@ -356,6 +356,15 @@ TEST(SettingsKept, EveryStoredChoiceGivesTheSameTableAfterAStart) {
         {"26 cards, shuffled apart", "frmRules", 2, 4, 0,
          Clicks({"optSide_1", "optShuffle_1", "cmdSave"})},
         {"rules restored", "frmRules", 2, 4, 0, Clicks({"cmdDefault", "cmdSave"})},
+        {"level by Save Opponent and Done", "frmMulti", 2, 5, 0,
+         Both(Level("Ruthless"), Clicks({"CmdApply", "cmdDone"}))},
+        {"personality saved on Done's question", "frmMulti", 2, 5, 0,
+         [](QWidget* w) {
+             Choose(w, "CboOpponent", "Tessik");
+             Click(w, "cmdDone");
+         }},
+        {"level by Save Opponent and Cancel", "frmMulti", 2, 5, 0,
+         Both(Level("Clever"), Clicks({"CmdApply", "CmdCancel"}))},
         {"sounds back on, custom ones", "frmMulti", 2, 5, 0,
          Clicks({"Check1_2", "OptWav_1", "CmdApply", "cmdDone"}), Nothing, false},
         {"avatar hidden and shows off", "frmMulti", 2, 5, 0,
