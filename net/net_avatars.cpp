@@ -14,11 +14,22 @@ std::string AvtPath(const std::string& appFolder, const std::string& player) {
     return JoinPath(appFolder, "users/" + player + ".avt");
 }
 
-// The record's place (from 0) of `opponent`, or -1.
+// The file's whole records: one cut short at its end is lost (start-up told the player) and is
+// neither read nor written back.
+std::optional<std::vector<RawSeat>> ReadSeats(const std::string& path) {
+    auto records = ReadAllRecords<RawSeat>(path);
+    const auto size = ReadableFileSize(path);
+    if (records && size && *size % SeatRecord::kSize != 0) records->pop_back();
+    return records;
+}
+
+// The record's place (from 0) of `opponent`, or -1. A damaged record is never matched: it stays
+// in the file as it is.
 int Find(const std::vector<RawSeat>& records, const std::string& opponent) {
     const std::string wanted = StoredPlayerName(opponent);
     for (size_t i = 0; i < records.size(); ++i)
-        if (SameName(records[i].As<SeatRecord>().Name, wanted)) return static_cast<int>(i);
+        if (SeatTextsSound(records[i].bytes) && SameName(records[i].As<SeatRecord>().Name, wanted))
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -27,7 +38,7 @@ int Find(const std::vector<RawSeat>& records, const std::string& opponent) {
 std::optional<KeptOpponent> LoadNetAvatar(const std::string& appFolder, const std::string& player,
                                           const std::string& opponent) {
     if (HasBadFileChars(player) || StoredPlayerName(opponent).empty()) return std::nullopt;
-    auto records = ReadAllRecords<RawSeat>(AvtPath(appFolder, player));
+    auto records = ReadSeats(AvtPath(appFolder, player));
     if (!records) return std::nullopt;
     const int at = Find(*records, opponent);
     if (at < 0) return std::nullopt;
@@ -47,7 +58,7 @@ bool SaveNetAvatar(const std::string& appFolder, const std::string& player,
         return false;
     }
     const std::string path = AvtPath(appFolder, player);
-    auto records = ReadAllRecords<RawSeat>(path);
+    auto records = ReadSeats(path);
     if (!records) {
         if (error) *error = "cannot read " + path;
         return false;

@@ -6,6 +6,7 @@
 #include "platform/file_util.h"
 #include "platform/text_codec.h"
 #include "records/lost_records.h"
+#include "records/record_list.h"
 #include "records/save_slot_checks.h"
 #include "records/save_slots.h"
 #include "records/score_files_mend.h"
@@ -50,6 +51,33 @@ std::string LostLinesText(const CommentFileLines& read) {
     return LostRecordsText(lost, "line", "lines") + (one ? " is" : " are") +
            " lost, so the personality's own " + (one ? "remark is" : "remarks are") + " said in " +
            (one ? "its place" : "their places") + ". The other lines are kept.";
+}
+
+// A file of the pictures and comment sets kept for Internet opponents ("users/<player>.avt")
+// with records cut short or failing their checks: those opponents' choices are forgotten.
+std::optional<std::string> KeptOpponentsText(const std::string& path, const std::string& file) {
+    const auto size = ReadableFileSize(path);
+    const auto records = ReadAllRecords<RawRecord<SeatRecord::kSize>>(path);
+    if (!size || !records) return std::nullopt;
+    const std::string start = "The Internet opponents file users/" + file;
+    if (*size == 0)
+        return start +
+               " is empty, so no picture is kept for any Internet opponent. Pictures "
+               "chosen from now on are kept.";
+    std::vector<LostRecord> lost;
+    for (size_t k = 0; k < records->size(); ++k) {
+        const long n = static_cast<long>(k) + 1;
+        if ((k + 1) * SeatRecord::kSize > *size)
+            lost.push_back({n, "cut short"});
+        else if (!SeatTextsSound((*records)[k].bytes))
+            lost.push_back({n, "its text is not text"});
+    }
+    if (lost.empty()) return std::nullopt;
+    const bool one = lost.size() == 1;
+    return start + " is damaged: " + LostRecordsText(lost, "record", "records") +
+           (one ? " is" : " are") + " lost, so the picture and comment set kept for " +
+           (one ? "that opponent are" : "those opponents are") +
+           " forgotten. Those kept for the other opponents are kept.";
 }
 
 std::string DamagedOrEmpty(const std::string& path) {
@@ -134,6 +162,9 @@ std::vector<FileNote> DamagedFiles(const std::string& appFolder) {
     if (const std::vector<int> slots = DamagedSaveSlots(saved); !slots.empty())
         notes.push_back({saved, SavedGamesText(slots)});
     const std::string users = JoinPath(appFolder, "users");
+    for (const std::string& file : ListFiles(users, ".avt"))
+        if (auto text = KeptOpponentsText(JoinPath(users, file), file))
+            notes.push_back({JoinPath(users, file), *text});
     for (const std::string& file : ListFiles(users, ".cmt")) {
         const std::string path = JoinPath(users, file);
         const auto read = ReadCommentLines(path);

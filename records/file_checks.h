@@ -29,7 +29,8 @@ std::vector<FileNote> MissingStartFiles(const std::string& appFolder,
 std::vector<FileNote> PutBackFiles(const std::string& appFolder,
                                    const std::vector<std::string>& missing);
 
-// The personality files ("Data/PMS/*.pms") and comment files ("users/*.cmt") that fail their
-// checks, each with what plays in its place, and the saved games of "Data/backup.sav" that are
-// cut short or fail their checks (a saved game is checked again before it is restored).
+// The personality files ("Data/PMS/*.pms") that fail their checks, each with what plays in its
+// place; the saved games of "Data/backup.sav" that are cut short or fail their checks (a saved
+// game is checked again before it is restored); and the comment files ("users/*.cmt") and the
+// files of Internet opponents' pictures ("users/*.avt") with lines or records that are lost.
 std::vector<FileNote> DamagedFiles(const std::string& appFolder);

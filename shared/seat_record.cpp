@@ -1,5 +1,7 @@
 #include "shared/seat_record.h"
 
+#include "platform/text_codec.h"
+
 void SeatRecord::Encode(RecordBuffer& buf, size_t at) const {
     buf.SetText(at + 0, 20, Name);
     buf.SetText(at + 20, 30, Avatar);
@@ -14,6 +16,11 @@ void SeatRecord::Decode(const RecordBuffer& buf, size_t at) {
     Comments = buf.GetText(at + 50, 100);
     Level = buf.GetI16(at + 150);
     SoundSet = buf.GetI16(at + 152);
+}
+
+bool SeatTextsSound(const RecordBuffer& buf, size_t at) {
+    return IsFieldText(buf.GetRawText(at, 20)) && IsFieldText(buf.GetRawText(at + 20, 30)) &&
+           IsFieldText(buf.GetRawText(at + 50, 100));
 }
 
 void SeatDefaults(SeatRecord& seat) {

@@ -23,6 +23,10 @@ struct SeatRecord {
     void Decode(const RecordBuffer& buf, size_t at = 0);
 };
 
+// True when the seat's three texts at `at` are text padded with blanks (or never written): a
+// seat kept for an Internet opponent that is not is damaged and never used.
+bool SeatTextsSound(const RecordBuffer& buf, size_t at = 0);
+
 // Resets a seat to the default personality.
 void SeatDefaults(SeatRecord& seat);
 

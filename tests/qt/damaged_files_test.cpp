@@ -18,6 +18,7 @@
 #include "mainwindow/command_gate.h"
 #include "mainwindow/menu_commands.h"
 #include "mainwindow/qt/menu_controller.h"
+#include "net/net_avatars.h"
 #include "platform/file_util.h"
 #include "platform/record_file.h"
 #include "records/comment_file.h"
@@ -68,6 +69,11 @@ void PrepareHome(const std::string& folder) {
         game.Title = "Saved " + std::to_string(slot);
         ASSERT_TRUE(WriteRecord(saved, slot, game));
     }
+    // The pictures Ada chose for three Internet opponents.
+    const std::pair<const char*, const char*> kept[] = {
+        {"Bob", "Brivo.jpg"}, {"Cy", "Tessik.jpg"}, {"Dee", "Ruun.jpg"}};
+    for (const auto& [who, picture] : kept)
+        ASSERT_TRUE(SaveNetAvatar(folder, "Ada", who, picture, "", nullptr));
     // The computer players' best run here, and a few entries in each high-score list.
     const RecordFile scores(JoinPath(folder, "Data/scores.ran"), ScoreRecord::kSize);
     ASSERT_TRUE(WriteRecord(scores, 10, ScoreRecord{"Brivo", {5, 3, 2, 10}}));
@@ -126,6 +132,8 @@ struct File {
     std::map<std::string, std::string> names = {};
     // The kinds of damage after which the file is written anew.
     std::string replacedWhen = "";
+    // The kinds of damage that are no damage for this file: nothing is told.
+    std::string silentWhen = "";
 };
 
 // The bytes of records `first` to `last` of the file `rel` in `folder`.
@@ -259,6 +267,25 @@ TEST(DamagedFiles, EachIsToldOnceAndNeverUsedAndNothingElseIsLost) {
           {kSpoilt, "best run 1 (a count below zero) is lost"},
           {"random bytes", "best runs 1 to 10"}},
          "cut random bytes empty a record failing its checks"},
+        // Cut inside record 3, Dee's; Cy's record 2 with a control byte in the name.
+        {"users/Ada.avt",
+         2 * SeatRecord::kSize + SeatRecord::kSize / 2,
+         [](const std::string& path) { SpoilText(path, SeatRecord::kSize, 2, 1); },
+         [](Game&, const std::string& folder, const std::string& kind) {
+             auto picture = [&](const char* who) {
+                 const auto kept = LoadNetAvatar(folder, "Ada", who);
+                 return kept ? kept->avatar : std::string("none");
+             };
+             const bool cut = kind == "cut", spoilt = kind == kSpoilt;
+             EXPECT_EQ(picture("Bob"), cut || spoilt ? "Brivo.jpg" : "none");
+             EXPECT_EQ(picture("Cy"), cut ? "Tessik.jpg" : "none");
+             EXPECT_EQ(picture("Dee"), spoilt ? "Ruun.jpg" : "none");
+         },
+         {{"empty", "Ada.avt is empty"},
+          {"cut", "Ada.avt is damaged: record 3 (cut short) is lost"},
+          {kSpoilt, "Ada.avt is damaged: record 2 (its text is not text) is lost"}},
+         "",
+         "missing"},
         // Cut inside slot 2: the game in slot 1 is kept.
         {"Data/backup.sav",
          GameStateRecord::kSize + GameStateRecord::kSize / 2,
@@ -291,7 +318,8 @@ TEST(DamagedFiles, EachIsToldOnceAndNeverUsedAndNothingElseIsLost) {
             ASSERT_TRUE(run.Start(folder)) << where;
             QApplication::processEvents();
             const std::string name = fs::path(file.rel).filename().string();
-            EXPECT_EQ(run.BoxesWith(name), 1) << where;
+            EXPECT_EQ(run.BoxesWith(name), file.silentWhen.find(kind) == std::string::npos)
+                << where;
             if (auto names = file.names.find(kind); names != file.names.end()) {
                 EXPECT_EQ(run.BoxesWith(names->second), 1)
                     << where << ": " << names->second << " in\n"
