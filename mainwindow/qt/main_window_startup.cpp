@@ -174,6 +174,10 @@ void MainWindow::ShowRestingStatus() {
         p_.window.Panel(panel)->setToolTip({});
     }
     if (plan_.SmallCardsForced) p_.window.Panel(5)->setText(kSmallScreenOpponentPanel);
+    // Panel 5 takes the bar's free width again, as at a start: the sample games fit it to its
+    // text, which a change of player has just emptied.
+    QLabel* opponent = p_.window.Panel(5);
+    opponent->setSizePolicy(QSizePolicy::Preferred, opponent->sizePolicy().verticalPolicy());
 }
 
 i32 MainWindow::MinWindowHeightTw() const {

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -437,4 +438,50 @@ TEST(SettingsKept, TheFirstStartShowsTheTemplatesTable) {
     EXPECT_EQ(centers, 4);
     EXPECT_EQ(shown, 4);
     EXPECT_EQ(run.root->tableLayout().NumCenters, 3) << "the tutorial's table";
+}
+
+// The sample games fit the status bar's opponent panel to its text; after a change of player the
+// bar is the one a start of that player shows.
+TEST(SettingsKept, AChangeOfPlayerAfterSampleGamesLeavesTheStatusBarOfAStart) {
+    TestApp();
+    const ScreenOfSize screen(QSize(1024, 768));
+    Home home;
+    ASSERT_TRUE(home.Start());
+    home.Restart();
+    AppRoot* root = home.run().root.get();
+    // The tips a start shows are closed first, as the player closes them, and the keys go to
+    // the table.
+    if (QWidget* tips = root->Window().findChild<QWidget*>("frmTip")) tips->close();
+    root->Window().activateWindow();
+    QApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    QKeyEvent sampleGames(QEvent::KeyPress, Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::sendEvent(focus ? focus : &root->Window(), &sampleGames);
+    ASSERT_NE(root->game().SampleGamesOn, VbFalse);
+    home.Dialog("frmSpeed", 2, 0, [](QWidget* w) {
+        w->findChild<QScrollBar*>("HScroll1")->setValue(5);
+        w->findChild<QScrollBar*>("VScroll1")->setValue(0);
+        Click(w, "Command1");
+    });
+    root->Menus().Commands().Run(1, 0);
+    ASSERT_TRUE(home.Settle());
+    const auto panels = [&] {
+        QTest::qWait(20);  // the bar lays its panels out anew
+        Sayings said =
+            TableSayings(root->Window(), *root->Board().view, root->Board().layout.Form());
+        std::erase_if(said, [](const auto& s) { return s.first.rfind("Panel", 0) != 0; });
+        return said;
+    };
+    home.run().OnWindow("frmWelcome", [](QWidget* w) {
+        w->findChild<QComboBox*>("Combo1")->setEditText("Bea");
+        Click(w, "Command1");
+    });
+    root->Menus().Commands().Run(1, 1);
+    const Sayings changed = panels();
+    ASSERT_FALSE(changed.empty()) << "the status bar shows";
+    home.Restart();
+    root = home.run().root.get();
+    Findings found;
+    CompareSayings(changed, panels(), "Bea signed in", found);
+    for (const std::string& f : found) ADD_FAILURE() << f;
 }
