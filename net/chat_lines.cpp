@@ -43,6 +43,7 @@ bool BetweenGames(const Game& g) {
 void ShowChat(SessionState& s, const Game& g, int peer, const std::string& speaker,
               std::string text, std::vector<Action>& out) {
     const bool newPeer = s.peerVersion > "74";
+    s.farewellShown = false;
 
     // A notice in the default personality's voice from an older peer.
     if (StartsWith(text, "$-BRIVO:")) {
@@ -107,6 +108,7 @@ void ShowChat(SessionState& s, const Game& g, int peer, const std::string& speak
     out.push_back(act::ChatShown{shown});
     out.push_back(act::DataSound{speaker == "BRIVO: " ? 108 : 110});
     out.push_back(act::Label{2, text});
+    s.farewellShown = farewell;
     if (!s.config.host && !s.versionKnown && text.find(kBusyLine) != std::string::npos) {
         out.push_back(act::Box{"You cannot join this game. The host is playing someone else.",
                                mb::Critical, "Impossible"});

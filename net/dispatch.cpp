@@ -93,12 +93,13 @@ int GreetedCount(const SessionState& s) {
     return n;
 }
 
-std::string NameOfSeat(const SessionState& s, const Game& g, int seat) {
+// A seat no player holds has no name: the one who left it is named nowhere.
+std::string NameOfSeat(const SessionState& s, int seat) {
     for (int i = 1; i <= 4; ++i) {
         const PeerState& p = s.peers[static_cast<size_t>(i)];
         if (Playing(p) && p.seat == seat) return p.name;
     }
-    return g.Opp[static_cast<size_t>(seat)].Name;
+    return "";
 }
 
 void SendHello(SessionState& s, int peer, Out& out) {
@@ -172,7 +173,7 @@ void AssignNetSeats(SessionState& s, Out& out) {
 // opponents' names.
 void SendLayout(SessionState& s, const Game& g, Out& out) {
     std::vector<std::string> names;
-    for (int k = 1; k < g.NumPlayers; ++k) names.push_back(NameOfSeat(s, g, k));
+    for (int k = 1; k < g.NumPlayers; ++k) names.push_back(NameOfSeat(s, k));
     s.answered = 0;
     out.push_back(act::Answers{1});
     for (int i = 1; i <= 4; ++i) {
@@ -183,9 +184,21 @@ void SendLayout(SessionState& s, const Game& g, Out& out) {
     }
 }
 
+// After a player left, the players still seated keep their order and close up over his seat:
+// every table names only them, the host's at once and each remote's by the layout it is sent,
+// as a join tells them all.
+void Reseat(SessionState& s, const Game& g, Out& out) {
+    AssignNetSeats(s, out);
+    for (int seat = 1; seat < g.NumPlayers; ++seat)
+        if (NameOfSeat(s, seat).empty()) out.push_back(act::OpponentName{seat, ""});
+    SendLayout(s, g, out);
+    out.push_back(act::ShowPlayerNames{});
+}
+
 void AcceptJoiner(SessionState& s, const Game& g, int peer, Out& out) {
     PeerState& p = PeerAt(s, peer);
     out.push_back(act::Label{2, p.name + " has joined the game."});
+    s.farewellShown = false;
     int seat = peer;
     if (g.NetConnected != peer) {
         for (seat = 1; seat <= 3; ++seat) {
@@ -287,6 +300,10 @@ void HostPeerGone(SessionState& s, const Game& g, int peer, const std::string& n
     if (remaining > 0) out.push_back(act::Connected{static_cast<i16>(greeted > 0 ? greeted : 99)});
     out.push_back(act::Beep{});
     const std::string text = notice.empty() ? name + " quit the game." : notice;
+    // The remark line keeps the player's farewell; what else it says (that he joined, that he
+    // began the game) goes as the notice that he left comes.
+    if (!s.farewellShown) out.push_back(act::Label{2, ""});
+    s.farewellShown = false;
     out.push_back(act::Label{1, text});
     if (g.Pturn == 0 || !notice.empty()) out.push_back(act::Box{text, mb::Critical, "Quorvane"});
     out.push_back(act::AskSaveEndedGame{});
@@ -299,6 +316,7 @@ void HostPeerGone(SessionState& s, const Game& g, int peer, const std::string& n
         s.netReceived = true;
     }
     out.push_back(act::Answers{static_cast<i16>(g.NumPlayers - 1)});
+    if (remaining > 0 && !OlderPeer(s)) Reseat(s, g, out);
 }
 
 void RemoteHostGone(SessionState& s, const std::string& notice, Out& out) {
@@ -620,6 +638,7 @@ Outcome RemoteLine(SessionState s, const Game& g, std::string_view line, i16 cod
                 out.push_back(act::Status{"Click the DEAL button to begin.", true});
                 out.push_back(act::HumanPiles{false});
                 out.push_back(act::Label{2, "Click the DEAL button to begin:"});
+                s.farewellShown = false;
                 out.push_back(act::Label{1, "\nHOST began a NEW GAME!"});
                 out.push_back(act::Beep{});
                 out.push_back(act::DealButton{true});
@@ -697,6 +716,10 @@ Outcome RemoteLine(SessionState s, const Game& g, std::string_view line, i16 cod
             out.push_back(act::TableReset{});
             out.push_back(
                 act::Label{1, "Host has ended this game. Wait for the start of a new game."});
+            // The remark of the game ended (who began it) goes with it; a player's farewell
+            // stays, which tells why.
+            if (!s.farewellShown) out.push_back(act::Label{2, ""});
+            s.farewellShown = false;
             out.push_back(act::Code{EG});
             return done();
         default:

@@ -70,6 +70,9 @@ struct SessionState {
     // Remote: the player the host said its game waits for, until the host's next line.
     std::string hostWaitsFor;
     bool ownPlay = false;  // remote: its own card play's close ("WT" or "OK") is still to be sent
+    // A player's farewell ("<name> Quit!") is the remark on the table, and stays there as the
+    // table is told that player has gone; until the next game's own remark.
+    bool farewellShown = false;
 };
 
 // A session needs the program's running number of chat lines (config.chatSeq).

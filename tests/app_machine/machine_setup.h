@@ -19,7 +19,8 @@ struct MachineSetup {
     int restartAt = 0;
     // The game (1 the first) whose player sends the game saved in the first.
     int sendGame = 1;
-    // Host: END Internet Game after this many turn ends (0: the game is played to its end).
+    // END Internet Game after this many turn ends (0: the game is played to its end); a remote's
+    // player chooses it at its own turn.
     int endAt = 0;
     // Internet games played one after the other by the same copies (the host's choice).
     int games = 1;

@@ -117,9 +117,9 @@ TEST(NetLink, ABroadcastReachesEveryLivePeerThenTheLossIsTheDeadPeers) {
     EXPECT_EQ(rig.g.NetSeats[2].Kind, 0);
     EXPECT_EQ(rig.g.NetSeats[3].Kind, 7);
     EXPECT_EQ(rig.labels.back(), "Bob quit the game.");
-    // The others hear that the game has ended.
-    EXPECT_EQ(rig.wire.written[1], "OK\nEG\n");
-    EXPECT_EQ(rig.wire.written[3], "OK\nEG\n");
+    // The others hear that the game has ended, and their seats without Bob's.
+    EXPECT_EQ(rig.wire.written[1], "OK\nEG\nLO  4  1|Ann|Cid||\n");
+    EXPECT_EQ(rig.wire.written[3], "OK\nEG\nLO  4  2|Ann|Cid||\n");
 
     // A single send that fails is the loss of the peer it went to.
     rig.wire.dead = {3};

@@ -211,6 +211,10 @@ void AppMachine::Poll() {
         for (QLabel* l : main->findChildren<QLabel*>())
             if (l->isVisible() && !l->text().isEmpty())
                 text += l->objectName().toStdString() + ": " + l->text().toStdString() + "\n";
+        // The captions painted on the hold frames, which name their players.
+        for (const auto& [key, c] : root_.tableLayout().Form().Controls)
+            if (key.rfind("Label3_", 0) == 0 && c.Visible && !c.Caption.empty())
+                text += key + ": " + c.Caption + "\n";
         WriteFileAtomically(JoinPath(s_.folder, "table"), text, nullptr);
     }
 }
@@ -568,6 +572,12 @@ void AppMachine::Act() {
                 closed_ = true;
                 Note("steps", "close box at turn " + std::to_string(turnEnds_));
                 if (QWidget* main = MainWindowOf()) main->close();
+                return;
+            }
+            if (!s_.host && s_.endAt && !ended_ && turnEnds_ >= s_.endAt && G.Pturn == 1 &&
+                G.Pturn == lastTurn_ && Idle() && Now() >= commandAfter_) {
+                // A remote's player ends the game from its own menu at its turn.
+                ended_ = MenuCommand(kInternetMenu, 0);
                 return;
             }
             if (deal && !s_.host) {

@@ -7,11 +7,11 @@
 // the position: after every change of the player on turn the whole position's digest is written
 // to "<folder>/digests" (so that the machines of one game can be compared), each game's end to
 // "<folder>/outcome", the position a game was saved in to "<folder>/saved", each message box's
-// text to "<folder>/boxes", the table's message lines to "<folder>/table" once a second, a long
-// wait's notice that made the player end the game to "<folder>/waits", the side piles of a game
-// given again as its table shows them to "<folder>/sidepiles", the score file the player chose
-// to "<folder>/scorefile", and the texts the windows check finds drawn over each other or cut
-// off to "<folder>/overlaps". Not part of the program.
+// text to "<folder>/boxes", the table's labels and hold-frame captions to "<folder>/table" twice
+// a second, a long wait's notice that made the player end the game to "<folder>/waits", the side
+// piles of a game given again as its table shows them to "<folder>/sidepiles", the score file the
+// player chose to "<folder>/scorefile", and the texts the windows check finds drawn over each
+// other or cut off to "<folder>/overlaps". Not part of the program.
 #include <QObject>
 #include <QTimer>
 #include <string>

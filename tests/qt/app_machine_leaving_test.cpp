@@ -1,0 +1,137 @@
+// A player who leaves an Internet game of three or four copies of the program is named on no
+// copy's table after: the host's and the remaining remotes' tables name only the players still
+// seated - above their seats, on their hold frames, in the status bar - and no notice there says
+// he joined while another says he left. Every way of leaving: END of his Internet menu, his
+// window's close box, his machine cut off (also after his program stopped and the others were
+// told they wait for him), and his program turned away for a line this game cannot use.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/app_machine/copies.h"
+#include "tests/app_machine/machine_setup.h"
+#include "tests/app_machine/raw_joins.h"
+
+using namespace app_copies;
+
+namespace {
+
+enum class Way { End, Close, Cut, StoppedThenCut, TurnedAway };
+
+struct Leaving {
+    const char* what;
+    Way way;
+    int players;
+};
+
+constexpr const char* kLeaver = "Frank";
+
+// The lines of the copy's table that name the player who left, apart from the notice that he
+// left.
+std::string NamingLines(const fs::path& home) {
+    std::istringstream table(ReadFile(home / "table"));
+    std::string naming;
+    for (std::string line; std::getline(table, line);)
+        if (line.find(kLeaver) != std::string::npos &&
+            line.find("quit the game.") == std::string::npos &&
+            line.find("Quit!") == std::string::npos && line.find("cannot use") == std::string::npos)
+            naming += line + "\n";
+    return naming;
+}
+
+size_t TurnsLogged(const fs::path& home) {
+    const std::string digests = ReadFile(home / "digests");
+    return static_cast<size_t>(std::count(digests.begin(), digests.end(), '\n'));
+}
+
+std::string LogsOf(const std::vector<fs::path>& homes) {
+    std::string logs;
+    for (const fs::path& home : homes)
+        logs += home.filename().string() + ":\n" + ReadFile(home / "steps") +
+                ReadFile(home / "boxes") + ReadFile(home / "table") + "--\n";
+    return logs;
+}
+
+}  // namespace
+
+TEST(NetLoopback, APlayerWhoLeftIsNamedOnNoTableThatStays) {
+    const Leaving cases[] = {
+        {"END of his menu, three players", Way::End, 3},
+        {"END of his menu, four players", Way::End, 4},
+        {"his window's close box, three players", Way::Close, 3},
+        {"his window's close box, four players", Way::Close, 4},
+        {"his machine cut off, three players", Way::Cut, 3},
+        {"his machine cut off, four players", Way::Cut, 4},
+        {"his program stops, is named as the wait, then is cut off", Way::StoppedThenCut, 3},
+        {"turned away for a broken line, three players", Way::TurnedAway, 3},
+        {"turned away for a broken line, four players", Way::TurnedAway, 4},
+    };
+    ForEachCase(std::size(cases), [&](size_t i) {
+        const Leaving& c = cases[i];
+        SCOPED_TRACE(c.what);
+        Copies copies("leaving" + std::to_string(i));
+        MachineSetup host = HostFor(c.players);
+        host.name = "Dan";
+        host.side = 10;
+        std::vector<fs::path> homes{copies.Start(host)}, stay{homes[0]};
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        // Carol, then Frank, then (four players) Eve, in that order at the table.
+        std::vector<AnsweringRemote> raw;
+        std::optional<size_t> frank;
+        for (const char* name : {"Carol", kLeaver, "Eve"}) {
+            if (homes.size() + raw.size() == static_cast<size_t>(c.players)) break;
+            const bool leaver = std::string(name) == kLeaver;
+            if (leaver && c.way == Way::TurnedAway) {
+                JoinAsRemote(host.port, name, raw);
+                continue;
+            }
+            MachineSetup remote;
+            remote.port = host.port;
+            remote.name = name;
+            if (leaver && c.way == Way::End) remote.endAt = 2;
+            if (leaver && c.way == Way::Close) remote.closeAt = 2;
+            homes.push_back(copies.Start(remote));
+            if (leaver)
+                frank = homes.size() - 1;
+            else
+                stay.push_back(homes.back());
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+        const auto hostSays = [&](const std::string& text) {
+            return Says(homes[0] / "table", text);
+        };
+        // Frank leaves, as the case says, once the game is under way.
+        const std::string left = c.way == Way::TurnedAway
+                                     ? std::string(kLeaver) + "'s program sent something"
+                                     : std::string(kLeaver) + " quit the game.";
+        ASSERT_GE(AnsweringUntil(
+                      raw, [&] { return TurnsLogged(homes[0]) >= 1; }, 90),
+                  0)
+            << LogsOf(homes);
+        if (c.way == Way::StoppedThenCut) {
+            kill(copies.Pid(*frank), SIGSTOP);
+            EXPECT_GE(SecondsUntil([&] { return hostSays("Waiting for Frank..."); }, 60), 0)
+                << LogsOf(homes);
+        }
+        if (c.way == Way::Cut || c.way == Way::StoppedThenCut) copies.Kill(*frank);
+        if (c.way == Way::TurnedAway) raw[0].peer.Send("PC  99# 1\n");
+        ASSERT_GE(AnsweringUntil(
+                      raw, [&] { return hostSays(left); }, 60),
+                  0)
+            << LogsOf(homes);
+        // Every copy that stays names only the players still seated.
+        for (const fs::path& home : stay) {
+            SCOPED_TRACE(home.filename().string());
+            EXPECT_GE(AnsweringUntil(
+                          raw, [&] { return NamingLines(home).empty(); }, 10),
+                      0)
+                << NamingLines(home) << LogsOf(homes);
+        }
+    });
+}
