@@ -48,13 +48,15 @@ void SetupOpponents(SetupOpponentsParts& p, bool rulesOnly) {
         rulesChanged = r.RulesChanged;
     }
     if (!rulesOnly && !g.CancelFlag) p.saveProfile();
-    if (g.NetConnected == 0) ShowFirstOpponent(p);
     if (g.CancelFlag && !rulesChanged) {
+        if (g.NetConnected == 0) ShowFirstOpponent(p);
         p.showPlayerNames();
         g.CancelFlag = VbFalse;
         return;
     }
     NewTable(p);
+    // The avatar's box follows the new count of players, also in the middle of a game.
+    if (g.NetConnected == 0) ShowFirstOpponent(p);
     if (g.NetConnected != 0 && g.NetConnected != 99)
         p.netNewGame();
     else if (g.NetConnected == 0)

@@ -91,20 +91,36 @@ bool ReportAsked() {
 }
 }  // namespace
 
+QSize FrmBrivo::RoomInScreen() const {
+    const QScreen* s = screen();
+    if (!s) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QRect inside = geometry(), outside = frameGeometry();
+    const bool drawn = outside != inside;
+    const int edge = drawn ? inside.left() - outside.left() : kEdgeRoom;
+    const int top = inside.top() - outside.top();
+    const int above = drawn && top > edge ? top : std::max(top, kTitleBarRoom);
+    const int sides = drawn ? outside.width() - inside.width() : 2 * kEdgeRoom;
+    const int below = drawn ? outside.bottom() - inside.bottom() : kEdgeRoom;
+    return s->availableGeometry().size() - QSize(sides, above + below);
+}
+
+void FrmBrivo::ResizeWithinScreen(QSize inside) {
+    // The frame the window has now counts for its narrowest size too.
+    KeepTableWidth();
+    resize(inside.boundedTo(RoomInScreen()));
+    if (const QScreen* s = screen()) move(s->availableGeometry().topLeft());
+}
+
 // The window keeps the table's narrowest width, but never asks for more than the screen has
 // room for inside the window's frame: a maximised window stays as the screen makes it.
 void FrmBrivo::KeepTableWidth() {
-    int width = table_->property(kMinimumTableWidthProperty).toInt();
-    const int frame = frameGeometry().width() - geometry().width();
-    if (const QScreen* s = screen())
-        width = std::min(width, s->availableGeometry().width() - frame);
+    const QSize room = RoomInScreen();
+    const int width = std::min(table_->property(kMinimumTableWidthProperty).toInt(), room.width());
     if (host_->minimumWidth() != width) host_->setMinimumWidth(width);
     // Nor shorter than the player's row over the status bar: a low window let the bar cover the
     // hand.
-    int height = table_->property(kMinimumTableHeightProperty).toInt();
-    if (const QScreen* s = screen())
-        height = std::min(height, s->availableGeometry().height() -
-                                      (frameGeometry().height() - geometry().height()));
+    const int height =
+        std::min(table_->property(kMinimumTableHeightProperty).toInt(), room.height());
     if (host_->minimumHeight() != height) host_->setMinimumHeight(height);
 }
 

@@ -27,6 +27,9 @@ class FrmBrivo : public QMainWindow {
     explicit FrmBrivo(QWidget* parent = nullptr);
 
     static constexpr int kPanels = 8;
+    // The room a window manager's title bar takes at most, and its other edges.
+    static constexpr int kTitleBarRoom = 28;
+    static constexpr int kEdgeRoom = 2;
     static constexpr const char* kCaption = "  Quorvane:  Brivo and Tessik             ";
 
     // The table widget fills the window; the status bar lies over its bottom edge.
@@ -38,6 +41,12 @@ class FrmBrivo : public QMainWindow {
     QTimer* Timer1() const { return timer_; }
     // The inside of the window (the board) in pixels.
     QSize BoardSize() const;
+    // The largest inside the screen's free area holds with the window's frame. A frame not drawn
+    // yet, or drawn thinner, counts as one with a title bar and edges.
+    QSize RoomInScreen() const;
+    // The window takes `inside` as its inside size, as far as the screen holds it, and stands at
+    // the top left of the screen's free area.
+    void ResizeWithinScreen(QSize inside);
 
     // What the window reports. A close request asks `onQueryUnload` whether the window may
     // close now; without it the window closes. Each report may go unheard in a bare window (a

@@ -204,13 +204,16 @@ void MainWindow::PlaceWindow() {
 
     FrmBrivo& window = p_.window;
     const FormModel& form = p_.board.layout.Form();
+    // A window kept from a larger screen is held within this one.
+    const QSize room = window.RoomInScreen();
     if (plan_.Window.Maximised) {
         // The normal size the window returns to when it is restored.
-        window.resize(static_cast<int>(form.Width), static_cast<int>(form.Height));
+        window.resize(
+            QSize(static_cast<int>(form.Width), static_cast<int>(form.Height)).boundedTo(room));
         window.move(0, 0);
         window.showMaximized();
     } else {
-        window.resize(Px(plan_.Window.Width), Px(plan_.Window.Height));
+        window.resize(QSize(Px(plan_.Window.Width), Px(plan_.Window.Height)).boundedTo(room));
         window.move(Px(plan_.Window.Left), Px(plan_.Window.Top));
         window.showNormal();
     }

@@ -308,7 +308,8 @@ void MenuController::AfterLayoutChange() {
     const FormModel& f = t.Form();
     if (r.WindowSize) {
         if (f.Width > 0 && f.Height > 0 && !p_.window.isMaximized())
-            p_.window.resize(static_cast<int>(f.Width), static_cast<int>(f.Height));
+            p_.window.ResizeWithinScreen(
+                QSize(static_cast<int>(f.Width), static_cast<int>(f.Height)));
         p_.main.TakeWindowSize();
     }
     p_.board.ApplyWidgets();

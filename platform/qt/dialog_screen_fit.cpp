@@ -42,9 +42,20 @@ void Scroll(QWidget& dialog, QLayout* contents, QSize room) {
     dialog.setMaximumSize(room);
     const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const QSize inner = pane->sizeHint() + QSize(bar + 2, bar + 2);
+    // Contents that fit across beside the bar scroll down only: a wrapped text among them would
+    // otherwise ask for the width the pane had before the bar came, and a second bar with it.
+    if (pane->minimumSizeHint().width() + bar + 2 <= room.width())
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     dialog.resize(inner.boundedTo(room));
 }
 }  // namespace
+
+int DialogScreenFit::RoomAcross(const QWidget& dialog) {
+    const QScreen* screen = dialog.screen();
+    if (!screen) return QWIDGETSIZE_MAX;
+    return screen->availableGeometry().width() - kFrame / 4 -
+           dialog.style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2;
+}
 
 bool DialogScreenFit::Fit(QWidget& dialog) {
     QLayout* contents = dialog.layout();

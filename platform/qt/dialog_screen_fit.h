@@ -11,6 +11,9 @@ class DialogScreenFit : public QObject {
     using QObject::QObject;
     // Fits `dialog` into the available area of its screen; returns whether it had to.
     static bool Fit(QWidget& dialog);
+    // The width the contents of `dialog` have on its screen, beside a scroll bar: a dialog whose
+    // contents need no more never scrolls sideways.
+    static int RoomAcross(const QWidget& dialog);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,10 +8,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/shared_helpers.h"
 #include "platform/file_util.h"
+#include "platform/qt/dialog_screen_fit.h"
 #include "platform/vb_strings.h"
 #include "records/qt/dialog_widgets.h"
 #include "records/record_paths.h"
@@ -23,6 +25,10 @@ constexpr LetterRefusal kCommentNameLetters{
     "The file name holds a letter that the players' file cannot keep.\n\nPlease name the "
     "comment file with other letters.",
     "Custom Comments"};
+
+// A line's box, and the narrowest it becomes on a small screen.
+constexpr int kLineWidth = 300;
+constexpr int kNarrowestLine = 150;
 
 void SetBackground(QLineEdit* box, const QColor& colour) {
     QPalette pal = box->palette();
@@ -65,7 +71,7 @@ FrmCustom::FrmCustom(CustomParts parts, QWidget* parent)
     for (int i = 1; i <= kCommentLines; ++i) {
         auto* box = new QLineEdit(this);
         box->setObjectName(ElementName("Text1", i));
-        box->setMinimumWidth(300);
+        box->setMinimumWidth(kLineWidth);
         connect(box, &QLineEdit::textChanged, this, [this] {
             label4_->setText(" ");
             changed_ = true;
@@ -118,6 +124,7 @@ FrmCustom::FrmCustom(CustomParts parts, QWidget* parent)
     all->addLayout(name);
     all->addWidget(label4_);
     all->addLayout(buttons);
+    FitLinesAcross();
 
     // The one comment file there is, when it is the one the game started with, opens at once.
     const std::string folder = CommentFolder(app);
@@ -135,6 +142,15 @@ CommentLines FrmCustom::Lines() const {
     CommentLines lines;
     for (int i = 1; i <= kCommentLines; ++i) lines[i] = text1_[i]->text().toStdString();
     return lines;
+}
+
+// The two columns of lines take the width the screen has room for, up to their own: on a small
+// screen the window scrolls down to its last lines and buttons, never sideways.
+void FrmCustom::FitLinesAcross() {
+    const int others = layout()->totalMinimumSize().width() - 2 * kLineWidth;
+    const int width =
+        std::clamp((DialogScreenFit::RoomAcross(*this) - others) / 2, kNarrowestLine, kLineWidth);
+    for (int i = 1; i <= kCommentLines; ++i) text1_[i]->setMinimumWidth(width);
 }
 
 void FrmCustom::ShowLines(const CommentLines& lines) {

@@ -54,6 +54,7 @@ class FrmCustom : public QDialog {
     // True when the window may close: nothing unsaved, or the player chose not to save it.
     bool MayLeave();
 
+    void FitLinesAcross();
     void NewFile();
     void OpenFile();
     void SaveFile();

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/file_util.h"
+#include "platform/qt/dialog_screen_fit.h"
 #include "records/qt/dialog_widgets.h"
 
 namespace {
@@ -53,13 +54,24 @@ FrmMulti::FrmMulti(OpponentsSetupParts parts, QWidget* parent)
     auto* middle = new QVBoxLayout;
     middle->addWidget(BuildSeatFrame());
     middle->addWidget(BuildGeneralFrame());
+    // The frames keep their height beside a taller left column; the buttons stay at the bottom.
+    middle->addStretch();
     middle->addLayout(buttons);
 
     auto* all = new QHBoxLayout(this);
     all->setSizeConstraint(QLayout::SetFixedSize);
     all->addLayout(left);
     all->addLayout(middle);
-    all->addWidget(BuildSoundFrame(), 0, Qt::AlignTop);
+    QGroupBox* sounds = BuildSoundFrame();
+    all->addWidget(sounds, 0, Qt::AlignTop);
+    // A screen too narrow for the sound panel beside the seat's frame has it open under the seat
+    // buttons instead, the hint above them wrapped to its width: the window then scrolls down on
+    // a small screen, never sideways.
+    if (all->totalSizeHint().width() > DialogScreenFit::RoomAcross(*this)) {
+        all->removeWidget(sounds);
+        left->insertWidget(left->count() - 1, sounds);
+        lblChoose->setMaximumWidth(sounds->sizeHint().width());
+    }
 
     FillList(cboOpponent_, setup_.lists().personalities);
     FillList(cboOppLevel_, {"Average", "Clever", "Ruthless"});

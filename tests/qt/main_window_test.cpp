@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -177,17 +178,27 @@ TEST_F(MainWindowFixture, ASecondInstanceIsRefusedAndTouchesNothing) {
 
 TEST_F(MainWindowFixture, ASavedNormalWindowComesBackWhereItWas) {
     PutRecord(14, {0, 0, 22, 20});
-    PutRecord(15, {9000, 12000, 150, 300});
+    PutRecord(15, {9000, 11400, 150, 300});
     ASSERT_TRUE(Load());
     EXPECT_FALSE(window.isMaximized());
-    EXPECT_EQ(window.size(), QSize(800, 600));
+    EXPECT_EQ(window.size(), QSize(760, 600));
     EXPECT_EQ(window.pos(), QPoint(10, 20));
     EXPECT_EQ(shell->layout.DisplayMode, 2);
 }
 
+// A window kept from a larger screen comes back within this one, with room for its frame.
+TEST_F(MainWindowFixture, ASavedWindowLargerThanTheScreenIsHeldWithinIt) {
+    PutRecord(14, {0, 0, 20, 20});
+    PutRecord(15, {18000, 18000, 0, 0});
+    ASSERT_TRUE(Load());
+    const QRect screen = window.screen()->availableGeometry();
+    EXPECT_LT(window.width(), screen.width());
+    EXPECT_LE(window.height() + FrmBrivo::kTitleBarRoom, screen.height());
+}
+
 TEST_F(MainWindowFixture, ClosingKeepsTheSettingsAndLeavesNoTemporaryFile) {
-    PutRecord(14, {0, 0, 21, 20});
-    PutRecord(15, {9000, 12000, 150, 300});
+    PutRecord(14, {0, 0, 22, 20});
+    PutRecord(15, {9000, 11400, 150, 300});
     ASSERT_TRUE(Load());
     WriteFileAtomically(JoinPath(folder, "~tempmoves.sav"), "x", nullptr);
     EXPECT_TRUE(window.close());
@@ -195,9 +206,9 @@ TEST_F(MainWindowFixture, ClosingKeepsTheSettingsAndLeavesNoTemporaryFile) {
     EXPECT_TRUE(profileSaved);
     EXPECT_EQ(TmpFiles(), 0);
     EXPECT_FALSE(FileExists(JoinPath(folder, "~tempmoves.sav")));
-    EXPECT_EQ(Record(14).Numbers[2], 21);
+    EXPECT_EQ(Record(14).Numbers[2], 22);
     EXPECT_EQ(Record(14).Numbers[3], 20);
-    EXPECT_EQ(Record(15).Numbers, (std::array<i16, 4>{9000, 12000, 150, 300}));
+    EXPECT_EQ(Record(15).Numbers, (std::array<i16, 4>{9000, 11400, 150, 300}));
     EXPECT_EQ(Record(13).Name, "Ada");
 }
 

@@ -164,6 +164,7 @@ struct Program {
 
 // Top-level windows shown besides the main window, each read and closed.
 void CheckOpenWindows(QWidget& main, const std::string& where, Findings& out) {
+    QApplication::processEvents();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != &main && w->isVisible() && !w->inherits("QMenu")) {
             CheckTextsFit(*w, where, out);
@@ -284,12 +285,19 @@ Geometry CheckTableWithTexts(Program& p, const std::string& where, Findings& out
     return table;
 }
 
+// Options > Display Size > Reset Default Window Size: the window lies within the screen.
+void CheckDefaultWindowSize(Program& p, const std::string& where, Findings& out) {
+    p.root->Menus().Commands().Run(menu::kOptions, 13, 2);
+    QApplication::processEvents();
+    CheckOnScreen(p.root->Window(), where + " default window size", out);
+}
+
 // Each row of Options > Display Size the screen offers, and its way back, with the game's texts
 // written on each table: each table fills the window, and the table back at the first size
 // stands as it stood before. A window not maximised takes its default size with each row, and
-// first with Reset Default Window Size.
-void CheckDisplaySizes(Program& p, const std::string& where, Findings& out) {
-    if (!p.root->Window().isMaximized()) p.root->Menus().Commands().Run(menu::kOptions, 13, 2);
+// first with Reset Default Window Size, within the screen (into `window`).
+void CheckDisplaySizes(Program& p, const std::string& where, Findings& out, Findings& window) {
+    if (!p.root->Window().isMaximized()) CheckDefaultWindowSize(p, where, window);
     const Geometry before = CheckTableWithTexts(p, where, out);
     for (int row : {0, 1}) {
         if (!p.Layout().Display[row].Enabled) continue;
@@ -397,6 +405,14 @@ void CheckDialogs(Program& p, Modals& modals, Findings& out) {
     DialogHost& host = p.root->DialogWindows();
     QWidget& main = p.root->Window();
     const std::string where = modals.where;
+    // Opponents Setup with its sound panel open too.
+    modals.Answer("frmMulti", [where, &out](QWidget* w) {
+        Button(w, "cmdSounds")->click();
+        QApplication::processEvents();
+        CheckTextsFit(*w, where + " sounds", out);
+        CheckOnScreen(*w, where + " sounds", out);
+        static_cast<QDialog*>(w)->reject();
+    });
     for (const DialogForm form :
          {DialogForm::Welcome, DialogForm::Options, DialogForm::Rules, DialogForm::Multi,
           DialogForm::ScoreStat, DialogForm::Custom, DialogForm::Tip, DialogForm::About,
@@ -407,6 +423,7 @@ void CheckDialogs(Program& p, Modals& modals, Findings& out) {
     }
     host.Show(DialogForm::Save, save_mode::Save);
     host.Show(DialogForm::Save, save_mode::Restore);
+    modals.Answer("frmMulti", [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
 }
 
 // A port nobody listens on now, for the host of a test game.
@@ -460,9 +477,8 @@ void CheckHoldCards(Program& p, const std::string& where, Findings& out) {
 }
 
 // A game dealt from a fixed seed and played by the computer at its fastest until the player is
-// on turn: with four players the last opponent has just played, and the status bar and the
-// avatar show that opponent.
-void PlayToThePlayersTurn(Program& p, Modals& modals, const std::string& where) {
+// on turn.
+void DealToThePlayersTurn(Program& p, Modals& modals, const std::string& where) {
     modals.Answer("frmSpeed", [](QWidget* w) {
         w->findChild<QScrollBar*>("HScroll1")->setValue(5);
         w->findChild<QScrollBar*>("VScroll1")->setValue(0);
@@ -475,6 +491,13 @@ void PlayToThePlayersTurn(Program& p, Modals& modals, const std::string& where) 
     for (int i = 0; i < 3000 && !(g.Pturn == 1 && !g.ComputerBusy && !g.Dealing); ++i)
         QTest::qWait(10);
     ASSERT_EQ(g.Pturn, 1) << where;
+}
+
+// With four players the last opponent has just played: the status bar and the avatar show that
+// opponent.
+void PlayToThePlayersTurn(Program& p, Modals& modals, const std::string& where) {
+    DealToThePlayersTurn(p, modals, where);
+    const Game& g = p.root->game();
     auto* panel5 = p.root->Window().findChild<QLabel*>("Panel5");
     ASSERT_EQ(panel5->text().toStdString(), g.Opp[static_cast<size_t>(g.NumPlayers - 1)].Name)
         << where;
@@ -604,7 +627,7 @@ TEST(WindowsFit, EveryWindowAtEveryScreenSizeAndPlayerCount) {
         CheckTutorialSteps(p, modals.where, found, table);
         CheckOpenWindows(p.root->Window(), modals.where, found);
         const Geometry afterTutorial = CheckTable(p, at + "after the first tutorial", found);
-        CheckDisplaySizes(p, at + "display size", table);
+        CheckDisplaySizes(p, at + "display size", table, found);
         modals.where = at + "2 players";
         CheckDialogs(p, modals, found);
         CheckHosting(p, modals, found);
@@ -616,7 +639,7 @@ TEST(WindowsFit, EveryWindowAtEveryScreenSizeAndPlayerCount) {
         ASSERT_TRUE(p.Start(folder));
         CompareTables(to3, CheckTable(p, at + "3 players", table), at + "2 -> 3 players", table);
         CheckCounter(p, at + "3 players", found);
-        CheckDisplaySizes(p, at + "3 players", table);
+        CheckDisplaySizes(p, at + "3 players", table, found);
         if (screen.wholeTable) {
             p.Close();
             CheckSmallCardsRowsUp(p, at + "3 players", table);
@@ -642,6 +665,8 @@ TEST(WindowsFit, EveryWindowAtEveryScreenSizeAndPlayerCount) {
             p.root->Window().resize(900, 700);
             QTest::qWait(20);
         }
+        // A screen too small for that: the window's default size.
+        if (!resize) CheckDefaultWindowSize(p, at + "2 players", found);
         CheckGameEnd(p, at + (resize ? "window 900x700" : "2 players"), found);
 
         // Started again in that window, then four players.
@@ -655,7 +680,7 @@ TEST(WindowsFit, EveryWindowAtEveryScreenSizeAndPlayerCount) {
         ASSERT_TRUE(p.Start(folder, {"/KRAMB"}));
         CompareTables(to4, CheckTable(p, at + "4 players", table), at + "2 -> 4 players", table);
         CheckCounter(p, at + "4 players", found);
-        CheckDisplaySizes(p, at + "4 players", table);
+        CheckDisplaySizes(p, at + "4 players", table, found);
         CheckGameEnd(p, at + "4 players", table, [&] { CheckHoldCards(p, at, found); });
 
         // A new player during a four-player game, and back to the first player.
@@ -672,6 +697,38 @@ TEST(WindowsFit, EveryWindowAtEveryScreenSizeAndPlayerCount) {
         PlayToThePlayersTurn(p, modals, at + "4 players");
         TutorialAndExit(p, at + "4 players -> tutorial", table, found);
     }
+    SetScreenConfig(screenBefore);
+    for (const std::string& f : found) ADD_FAILURE() << f;
+}
+
+// On a screen narrower than 800 pixels the avatar of three players stands at the table's top
+// left, of four at the left beside the centers. A change from three players to four in the middle
+// of a game shows the new table's avatar where a fresh start of four players has it, not left
+// behind the first opponent's row until a computer plays.
+TEST(WindowsFit, TheAvatarStandsForTheNewCountOfPlayersDuringAGame) {
+    TestApp();
+    QTemporaryDir config, home;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    const QJsonObject screenBefore = ScreenConfig();
+    SetScreen(QSize(640, 480));
+    // The rest of a four-player table at 640 pixels is beyond its design.
+    Findings found, beyondDesign;
+    Modals modals(beyondDesign);
+    AnswerSignIn(modals, "Ada");
+    const std::string folder = home.path().toStdString() + "/Quorvane";
+    const std::string where = "640x480 3 -> 4 players during a game";
+    Program p;
+    ASSERT_TRUE(p.Start(folder));
+    CheckOpenWindows(p.root->Window(), "first start", beyondDesign);
+    ChangeOpponents(p, modals, 2, "2 -> 3 players", beyondDesign, beyondDesign);
+    ASSERT_TRUE(p.Start(folder));
+    DealToThePlayersTurn(p, modals, "3 players");
+    const Geometry changed = ChangeOpponents(p, modals, 3, where, beyondDesign, beyondDesign);
+    ASSERT_TRUE(p.Start(folder));
+    const Geometry fresh = CheckTable(p, "4 players", beyondDesign);
+    CompareTables({{"ImgAvatar", changed.at("ImgAvatar")}}, {{"ImgAvatar", fresh.at("ImgAvatar")}},
+                  where, found);
+    p.Close();
     SetScreenConfig(screenBefore);
     for (const std::string& f : found) ADD_FAILURE() << f;
 }

@@ -1,24 +1,31 @@
 #include "tests/support/qt/window_fit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTableView>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <cmath>
 #include <regex>
 
@@ -249,15 +256,83 @@ bool OnPurpose(const std::string& a, const std::string& b) {
 
 }  // namespace
 
+namespace {
+// A window manager's title bar, some 20 to 30 pixels high.
+constexpr int kTitleBarHeight = 24;
+
+// What a player reads or works: a control, not a frame or pane that holds others.
+bool IsControl(const QWidget* w) {
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return !l->text().trimmed().isEmpty() || !l->pixmap().isNull();
+    // A scroll bar of a scrolled area moves that area; it is part of it.
+    if (qobject_cast<const QAbstractSlider*>(w))
+        return !qobject_cast<const QAbstractScrollArea*>(w->parentWidget()->parentWidget());
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QTabBar*>(w);
+}
+
+// The part of `w` in sight within `window`: a scrolled pane, and what holds it, cut it only
+// across the way it scrolls, since its bar brings the rest in.
+QRect ControlInSight(const QWidget* w, const QWidget* window) {
+    const QRect whole(w->mapTo(window, QPoint(0, 0)), w->size());
+    QRect r = whole;
+    bool acrossOnly = false, downOnly = false;
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        QRect frame(p->mapTo(window, QPoint(0, 0)), p->size());
+        auto* scroll = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
+        if (scroll && scroll->viewport() == p) {
+            downOnly = downOnly || scroll->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+            acrossOnly =
+                acrossOnly || scroll->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+        }
+        if (downOnly) frame.setTop(whole.top()), frame.setBottom(whole.bottom());
+        if (acrossOnly) frame.setLeft(whole.left()), frame.setRight(whole.right());
+        r &= frame;
+        if (p == window) break;
+    }
+    return r;
+}
+
+// A window fitted to the screen scrolls its contents down where the screen is too low, never
+// sideways as well; every control of it shows whole, or whole once scrolled to.
+void CheckControlsWhole(QWidget& window, const std::string& where, Findings& out) {
+    const std::string name = window.objectName().toStdString();
+    for (QScrollArea* scroll : window.findChildren<QScrollArea*>("screenFitScroll"))
+        if (scroll->horizontalScrollBar()->isVisible())
+            out.push_back(where + " " + name + ": scrolls sideways, its contents " +
+                          Size(scroll->widget()->size()) + " in " +
+                          Size(scroll->viewport()->size()));
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->window() != &window || !w->isVisible() || !IsControl(w)) continue;
+        const QRect whole(w->mapTo(&window, QPoint(0, 0)), w->size());
+        const QRect seen = ControlInSight(w, &window);
+        if (seen != whole)
+            out.push_back(where + " " + name + ": " + Name(w) + " shows " + Size(seen.size()) +
+                          " of " + Size(whole.size()));
+    }
+}
+}  // namespace
+
 void CheckOnScreen(QWidget& window, const std::string& where, Findings& out) {
+    // The main window's table is read by its own checks, pile by pile.
+    if (!qobject_cast<QMainWindow*>(&window)) CheckControlsWhole(window, where, out);
     const std::string name = window.objectName().toStdString();
     const QRect screen = window.screen()->availableGeometry();
     const QRect at = window.geometry();
-    if (!screen.contains(at))
+    // Where the platform draws no title bar, a window manager would add one above a window it
+    // has not sized itself.
+    const int frame =
+        window.isMaximized()
+            ? 0
+            : std::max(0, kTitleBarHeight - (at.top() - window.frameGeometry().top()));
+    if (!screen.contains(at) || at.height() + frame > screen.height())
         out.push_back(where + " " + name + ": " + std::to_string(at.width()) + "x" +
                       std::to_string(at.height()) + " at " + std::to_string(at.x()) + "," +
                       std::to_string(at.y()) + " does not fit the screen's " +
-                      std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
+                      std::to_string(screen.width()) + "x" + std::to_string(screen.height()) +
+                      (frame ? " with a title bar" : ""));
     // A button beyond the window's edge is out of reach unless a scroll bar brings it in.
     for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
         if (!b->isVisibleTo(&window)) continue;

@@ -21,7 +21,8 @@ using Geometry = std::map<std::string, QRect>;
 void CheckTextsFit(QWidget& window, const std::string& where, Findings& out);
 
 // A window that does not lie whole within its screen's free area, or whose buttons the player
-// cannot reach there.
+// cannot reach there; a dialog that scrolls sideways, or a control of it that does not show
+// whole (once scrolled to).
 void CheckOnScreen(QWidget& window, const std::string& where, Findings& out);
 
 // A window the player must answer (a message box, a modal dialog) that another shown window of
