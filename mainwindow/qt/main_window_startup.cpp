@@ -27,7 +27,6 @@
 #include "platform/file_util.h"
 #include "platform/qt/desktop.h"
 #include "platform/vb_strings.h"
-#include "records/tutorial_table.h"
 
 namespace {
 int Px(i32 twips) {
@@ -59,9 +58,6 @@ bool MainWindow::Form_Load(const std::vector<std::string>& args, bool firstStart
             return false;
         }
         OpenDoor(firstStart);
-        // Nobody has signed in: the tutorial follows the sign-in, so the table is the
-        // tutorial's from the first look, not laid out anew under the player's eyes.
-        if (NobodySignedIn()) SetTutorialTable(g);
         ApplySmallScreenRules();
         g.CurSideShape = 99;
         p_.board.StartUp(plan_.DisplayMode);

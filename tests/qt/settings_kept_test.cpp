@@ -416,6 +416,30 @@ TEST(SettingsKept, EveryStoredChoiceGivesTheSameTableAfterAStart) {
     for (const std::string& f : found) ADD_FAILURE() << f;
 }
 
+// Before anybody has signed in, the table is the one the players' file's template gives a new
+// player; the tutorial that follows the sign-in lays out its own.
+TEST(SettingsKept, TheFirstStartShowsTheTemplatesTable) {
+    TestApp();
+    const ScreenOfSize screen(QSize(1024, 768));
+    Home home;
+    ProgramRun run;
+    int centers = 0, shown = 0, players = 0;
+    run.OnWindow("frmWelcome", [&](QWidget* w) {
+        const TableLayout& t = run.root->tableLayout();
+        centers = t.NumCenters;
+        players = t.NumPlayers;
+        for (int k = 1; k <= 4; ++k)
+            shown += t.Form().IsLoaded("PicCenter", k) && t.Ctl("PicCenter", k).Visible;
+        w->findChild<QComboBox*>("Combo1")->setEditText("Ada");
+        Click(w, "Command1");
+    });
+    ASSERT_TRUE(run.Start(home.folder()));
+    EXPECT_EQ(players, 2);
+    EXPECT_EQ(centers, 4);
+    EXPECT_EQ(shown, 4);
+    EXPECT_EQ(run.root->tableLayout().NumCenters, 3) << "the tutorial's table";
+}
+
 // The sample games fit the status bar's opponent panel to its text; after a change of player the
 // bar is the one a start of that player shows.
 TEST(SettingsKept, AChangeOfPlayerAfterSampleGamesLeavesTheStatusBarOfAStart) {
