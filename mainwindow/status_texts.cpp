@@ -10,6 +10,18 @@ std::string WildText(int side, int hand, i32 screenWidth) {
     return prefix + Str(side) + "/" + Str(hand);
 }
 
+namespace {
+// The opponent panel names the first opponent at the table. After a player left an Internet
+// game his seat has no name, and the panel names the next seat's player rather than nobody
+// (a lone ":").
+std::string FirstOpponentText(const Game& g) {
+    for (int seat = 1; seat < std::max<int>(g.NumPlayers, 2); ++seat)
+        if (const std::string& name = g.Opp[static_cast<size_t>(seat)].Name; !name.empty())
+            return name + ":";
+    return "";
+}
+}  // namespace
+
 StatusUpdate ClearedStatus(const Game& g) {
     StatusUpdate u;
     for (int panel = 2; panel <= 8; ++panel) u.texts.emplace_back(panel, "");
@@ -20,7 +32,7 @@ StatusUpdate ClearedStatus(const Game& g) {
         u.panel5 = StatusUpdate::Sizing::Spring;
         u.texts.emplace_back(1, g.PlayerName + ":");
     }
-    u.texts.emplace_back(5, g.Opp[1].Name + ":");
+    u.texts.emplace_back(5, FirstOpponentText(g));
     u.tips.emplace_back(4, g.PlayerName + ": Side/Hand");
     u.tips.emplace_back(8, " Opponent: Side/Hand");
     return u;

@@ -56,6 +56,16 @@ TEST(StatusTexts, ClearedForANewDealAndInTheSampleGames) {
     u = ClearedStatus(g);
     EXPECT_EQ(TextOf(u, 1), "Sample Game 4-  Ada");
     EXPECT_EQ(u.panel5, StatusUpdate::Sizing::Contents);
+
+    // A seat an Internet player left has no name: the panel names the next player seated, and
+    // nobody when no seat holds a name, never a lone colon.
+    g.NumPlayers = 3;
+    g.Opp[1].Name = "";
+    g.Opp[2].Name = "Dan";
+    EXPECT_EQ(TextOf(ClearedStatus(g), 5), "Dan:");
+    g.Opp[2].Name = "";
+    g.Opp[3].Name = "Eve";  // a seat beyond the table's players
+    EXPECT_EQ(TextOf(ClearedStatus(g), 5), "");
 }
 
 // The "OppName" panel steps through the opponents; each shows its own name, level, best run of

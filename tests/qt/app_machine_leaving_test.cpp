@@ -45,6 +45,17 @@ std::string NamingLines(const fs::path& home) {
     return naming;
 }
 
+// The status panels that show only the colon that follows a name: the panel of a seat nobody
+// holds.
+std::string NamelessPanels(const fs::path& home) {
+    std::istringstream table(ReadFile(home / "table"));
+    std::string found;
+    for (std::string line; std::getline(table, line);)
+        if (line.rfind("Panel", 0) == 0 && line.substr(line.find(' ') + 1) == ":")
+            found += line + "\n";
+    return found;
+}
+
 size_t TurnsLogged(const fs::path& home) {
     const std::string digests = ReadFile(home / "digests");
     return static_cast<size_t>(std::count(digests.begin(), digests.end(), '\n'));
@@ -128,10 +139,12 @@ TEST(NetLoopback, APlayerWhoLeftIsNamedOnNoTableThatStays) {
         // Every copy that stays names only the players still seated.
         for (const fs::path& home : stay) {
             SCOPED_TRACE(home.filename().string());
-            EXPECT_GE(AnsweringUntil(
-                          raw, [&] { return NamingLines(home).empty(); }, 10),
-                      0)
-                << NamingLines(home) << LogsOf(homes);
+            EXPECT_GE(
+                AnsweringUntil(
+                    raw, [&] { return NamingLines(home).empty() && NamelessPanels(home).empty(); },
+                    10),
+                0)
+                << NamingLines(home) << NamelessPanels(home) << LogsOf(homes);
         }
     });
 }
