@@ -2,18 +2,22 @@
 
 #include <cmath>
 
+#include "board/table_design.h"
+
 AvatarBox AvatarBoxFor(int numPlayers, int screenWidthTwips, int centerTop) {
     AvatarBox box;
     const bool narrow = screenWidthTwips <= 12000;
     if (numPlayers == 4 && narrow) {
         box.width = box.height = 110;
-        box.left = 2;
+        // Against the center block's picture, which starts at 111, not on it.
+        box.left = 1;
         box.top = centerTop;
         box.atRightEdge = false;
         return box;
     }
     if (numPlayers == 3 && narrow) {
-        box.left = 25;
+        // Right of the menu picture in the table's top left corner.
+        box.left = static_cast<int>(table_design::kMenuImage.Width);
         box.atRightEdge = false;
     }
     return box;

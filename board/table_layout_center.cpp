@@ -142,6 +142,8 @@ void TableLayout::SizeDeckAndTurn() {
         marker->Left = frame.Left + frame.Width / 2 - marker->Width / 2;
     stock.Left = frame.Left + 5;
     stock.Top = frame.Top + 5;
+    // The emoticon keeps clear of the stock where it now stands.
+    PlaceEmoticon();
 }
 
 void TableLayout::PlaceStatusArea() {
@@ -187,11 +189,15 @@ double TableLayout::MinTableWidth() const {
 }
 
 void TableLayout::PlaceAvatars() {
-    if (NumPlayers > 2 && Narrow()) return;
-    ControlGeom& avatar = Ctl("ImgAvatar");
-    avatar.Left = form_.Width - avatar.Width;
-    SizeDeckAndTurn();
-    Ctl("imgSlap").Left = avatar.Left;
+    // A narrow table of three or four players keeps its avatar at the left; the captions still
+    // take the place the table's new size gives them: placed for the default window and kept in
+    // a maximised one, they stood over the remark beside the centers with the bottom left free.
+    if (!(NumPlayers > 2 && Narrow())) {
+        ControlGeom& avatar = Ctl("ImgAvatar");
+        avatar.Left = form_.Width - avatar.Width;
+        SizeDeckAndTurn();
+        Ctl("imgSlap").Left = avatar.Left;
+    }
     PlaceRulesCaptions();
 }
 

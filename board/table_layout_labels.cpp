@@ -1,5 +1,6 @@
 // The labels, the Deal button and the emoticon around the piles and the center area. Runs after the
 // piles and the center picture are placed, since it reads their positions.
+#include <algorithm>
 #include <string_view>
 
 #include "board/table_layout.h"
@@ -34,6 +35,13 @@ void TableLayout::PlaceEmoticon() {
     ControlGeom& icon = Ctl("imgIcon");
     icon.Left = hold.Left + hold.Width + 12;
     icon.Top = hold.Top;
+    // A narrow two-player table has its stock there, level with the raised rows: the emoticon
+    // then stands right of the stock's frame. The stock's placing places the emoticon again.
+    const ControlGeom& stock = Ctl("PicCenter", 0);
+    const ControlGeom& frame = Ctl("Label1");
+    const BoxRect box{icon.Left, icon.Top, icon.Width, icon.Height};
+    if (box.Overlaps({stock.Left, stock.Top, stock.Width, stock.Height}))
+        icon.Left = frame.Left + frame.Width + 6;
 }
 
 namespace {
@@ -79,9 +87,10 @@ void TableLayout::PlaceLabelsFourCentersMulti() {
     notice.Top = center.Top;
     ControlGeom& info = Ctl("Label9", 1);
     if (Narrow()) {
-        // Beside the stock, which stands at the left on a narrow table.
+        // Beside the stock, which stands at the left on a narrow table, under its frame and
+        // under the center block, whose picture reaches a little lower.
         info.Left = Ctl("ImgTurn1").Left + Ctl("ImgTurn1").Width;
-        info.Top = Ctl("Label1").Top + Ctl("Label1").Height;
+        info.Top = std::max(Ctl("Label1").Top + Ctl("Label1").Height, center.Top + center.Height);
         info.Width = 1.4 * center.Width;
     } else {
         info.Left = 3;
@@ -143,6 +152,11 @@ void TableLayout::PlaceLabelsFourCentersTwo() {
     ControlGeom& deal = Ctl("cmdDeal");
     deal.Left = center.Left + center.Width + 6;
     deal.Top = Ctl("PicCenter", 4).Top - deal.Height / 2;
+    // Where the human's hold frame starts under the button (a table narrower than the wide
+    // arrangement brings it that far left), the button stands just above the frame.
+    const ControlGeom& frame = Ctl("Label3", 0);
+    if (deal.Left + deal.Width > frame.Left)
+        deal.Top = std::min(deal.Top, frame.Top - 2 - deal.Height);
 }
 
 void TableLayout::PlaceLabelsThreeCenters() {
@@ -154,7 +168,8 @@ void TableLayout::PlaceLabelsThreeCenters() {
     info.Left = 6;
     info.Top = centerBottom;
     info.Width = center.Width;
-    if (centerBottom + 2 * notice.Height > HandRowTop) {
+    const bool noticeOver = centerBottom + 2 * notice.Height > HandRowTop;
+    if (noticeOver) {
         // The raised hand row leaves no room under the center row: the notice goes over it.
         notice.Top = center.Top - notice.Height;
     } else {
@@ -167,13 +182,25 @@ void TableLayout::PlaceLabelsThreeCenters() {
     remark.Left = 20;
     remark.Top = Ctl("Label9", 4).Top + 15;
     remark.Width = center.Left + center.Width - 20;
+    if (noticeOver && !Wide() && DisplayMode < 2) {
+        // The remark stands left of the notice over the centers, where it has the height of
+        // three lines, as on a wide table; the row of centers at the table's left edge leaves
+        // that place narrower, so the remark starts at the edge with the information line and
+        // the notice stands a little further right, still clear of the opponent's hold frame.
+        // Above the notice the remark had less than two lines ("YOU go first" under two empty
+        // ones did not show).
+        notice.Left += 6;
+        remark.Left = info.Left;
+        remark.Width = notice.Left - remark.Left;
+    }
     Ctl("LabelPeek").Left = Ctl("Picture7", 6).Left + CardWidthPx;
     Ctl("LabelPeek").Top = HandRowTop;
     ControlGeom& deal = Ctl("cmdDeal");
     deal.Left = Ctl("PicCenter", 3).Left;
-    if (ScreenWidth < kMoveUpTwips && DisplayMode >= 2) {
-        // The end-of-game text under the centers needs their whole width on a screen this
-        // narrow: the button stands right of the human's hold frame, under the stock.
+    if (!Wide()) {
+        // The end-of-game text under the centers needs their whole width where the row of
+        // centers stands at the table's left edge: the button stands right of the human's hold
+        // frame, under the stock.
         const ControlGeom& frame = Ctl("Label3", 0);
         deal.Left = frame.Left + frame.Width + 4;
     }

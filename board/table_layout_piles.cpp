@@ -98,9 +98,12 @@ void TableLayout::Place_PlayerLabel(int Top, int Left, int Player) {
 // boxes (the small card), whatever size the human's cards have: fanned with the normal card's
 // steps the fourth player's last hold pile would run off an 800-pixel table. The hold row stands
 // a card height (the human's) below the first hand card, which leaves the fanned hand and the
-// player's name under the side pile clear of the hold piles.
+// player's name under the side pile clear of the hold piles. Three such rows side by side on a
+// table narrower than the wide arrangement stand their hold piles 3 apart, as their frame is
+// drawn for: 10 apart they ran into the next row and off an 800-pixel table.
 void TableLayout::Spread_Row(std::string_view row, int Base) {
     const double w = Ctl(row, 1).Width;
+    const double holdGap = NumPlayers == 4 && !Wide() ? 3 : 10;
     const double h = CardHeightPx;
     const int fan = RoundHalfEven(w / 4);
     const int start = RoundHalfEven(Ctl(row, 1).Left + w / 2 + 10);
@@ -112,6 +115,6 @@ void TableLayout::Spread_Row(std::string_view row, int Base) {
     Ctl(row, 7).Left = Ctl("Stack", Base).Left;
     for (int k = 8; k <= 10; ++k) {
         Ctl(row, k).Top = Ctl(row, k - 1).Top;
-        Ctl(row, k).Left = Ctl(row, k - 1).Left + w + 10;
+        Ctl(row, k).Left = Ctl(row, k - 1).Left + w + holdGap;
     }
 }

@@ -1,5 +1,6 @@
 // The table's look for a new deal: empty piles, hidden depth bands and markers. The counters
 // and pile arrays of the same reset belong to the game's state and are reset there.
+#include "board/avatar_fit.h"
 #include "board/table_design.h"
 #include "board/table_layout.h"
 
@@ -63,18 +64,13 @@ void TableLayout::Show_PlayerNames(const Game& g) {
 // The avatar's box by players and screen; the picture loaded into it is fitted to the box.
 void TableLayout::PlaceAvatarBox() {
     ControlGeom& avatar = Ctl("ImgAvatar");
-    if (NumPlayers == 4 && Narrow()) {
-        avatar.Width = table_design::kSmallAvatarBox.Width;
-        avatar.Height = table_design::kSmallAvatarBox.Height;
-        avatar.Top = Ctl("imgCenter").Top;
-        avatar.Left = 2;
-    } else {
-        avatar.Width = table_design::kAvatarBox.Width;
-        avatar.Height = table_design::kAvatarBox.Height;
-        avatar.Top = 0;
-        // Against the window's right edge, except on a narrow three-player table.
-        avatar.Left = NumPlayers == 3 && Narrow() ? 25 : form_.Width - avatar.Width;
-    }
+    const AvatarBox box =
+        AvatarBoxFor(NumPlayers, ScreenWidth, static_cast<int>(Ctl("imgCenter").Top));
+    avatar.Width = box.width;
+    avatar.Height = box.height;
+    avatar.Top = box.top;
+    // Against the window's right edge, except on a narrow table of three or four players.
+    avatar.Left = box.atRightEdge ? form_.Width - avatar.Width : box.left;
     Ctl("imgSlap").Left = avatar.Left;
     Ctl("imgSlap").Top = avatar.Top;
     PlaceRulesCaptions();

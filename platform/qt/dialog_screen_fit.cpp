@@ -85,5 +85,20 @@ bool DialogScreenFit::eventFilter(QObject* watched, QEvent* event) {
         // too wide and the box was scrolled down to a sliver.
         if (w->isWindow() && qobject_cast<QDialog*>(w) && !qobject_cast<QMessageBox*>(w)) Fit(*w);
     }
+    if (event->type() == QEvent::Resize && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        // A dialog that grows while open (a panel opened in it) and still fits the screen moves
+        // back within it: grown from where it was centred for its smaller size, it ran past the
+        // screen's right edge.
+        const QScreen* screen = w->screen();
+        if (w->isWindow() && w->isVisible() && screen && qobject_cast<QDialog*>(w) &&
+            !qobject_cast<QMessageBox*>(w)) {
+            const QRect area = screen->availableGeometry();
+            const QRect frame = w->frameGeometry();
+            if (Within(frame.size(), area.size()) && !area.contains(frame))
+                w->move(std::clamp(frame.x(), area.left(), area.right() + 1 - frame.width()),
+                        std::clamp(frame.y(), area.top(), area.bottom() + 1 - frame.height()));
+        }
+    }
     return false;
 }

@@ -97,6 +97,7 @@ TEST(PileRows, HoldFramesByRowSize) {
 struct RowStartCase {
     int players, screen;
     double p2, p3, p4;  // 0: no such row
+    double holdStep;    // from one hold pile to the next
 };
 
 class OpponentRows : public ::testing::TestWithParam<RowStartCase> {};
@@ -121,8 +122,8 @@ TEST_P(OpponentRows, StartAndFanEachRow) {
             EXPECT_DOUBLE_EQ(t.Ctl(row, k).Top, 5 + 3 * (k - 1));
         }
         // Hold piles a normal card's height below the first hand card (the table is laid out
-        // with normal cards), from the band's left end, 69 apart: clear of the fanned hand and
-        // of the player's name under the side pile.
+        // with normal cards), from the band's left end: clear of the fanned hand and of the
+        // player's name under the side pile.
         EXPECT_DOUBLE_EQ(t.Ctl(row, 7).Left, start - 57);
         const ControlGeom& name = t.Ctl("Label9", row[7] - '1' + 4);
         EXPECT_LE(name.Top + name.Height, t.Ctl(row, 7).Top);
@@ -130,19 +131,26 @@ TEST_P(OpponentRows, StartAndFanEachRow) {
         for (int k = 7; k <= 10; ++k) {
             EXPECT_DOUBLE_EQ(t.Ctl(row, k).Top, 8 + 96);
             if (k > 7) {
-                EXPECT_DOUBLE_EQ(t.Ctl(row, k).Left - t.Ctl(row, k - 1).Left, 69);
+                EXPECT_DOUBLE_EQ(t.Ctl(row, k).Left - t.Ctl(row, k - 1).Left, c.holdStep);
             }
         }
-        // The row stays on the table.
-        EXPECT_LE(t.Ctl(row, 10).Left + t.Ctl(row, 10).Width, c.screen / 15);
+        // The row stays on the table, clear of the next row's hold frame.
+        const double right = t.Ctl(row, 10).Left + t.Ctl(row, 10).Width;
+        EXPECT_LE(right, c.screen / 15);
+        const int player = row[7] - '0';
+        if (player < c.players - 1) {
+            EXPECT_LT(right, t.Ctl("Label3", player + 1).Left);
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeAndFour, OpponentRows,
-                         ::testing::Values(RowStartCase{3, kScreen800, 250, 580, 0},
-                                           RowStartCase{3, kScreen1024, 250, 580, 0},
-                                           RowStartCase{4, kScreen800, 63, 326, 590},
-                                           RowStartCase{4, kScreen1024, 80, 375, 664}));
+                         ::testing::Values(RowStartCase{3, kScreen800, 250, 580, 0, 69},
+                                           RowStartCase{3, kScreen1024, 250, 580, 0, 69},
+                                           // Three rows on 800 pixels: 3 apart, as their
+                                           // frames are drawn for, so that they fit.
+                                           RowStartCase{4, kScreen800, 63, 326, 590, 62},
+                                           RowStartCase{4, kScreen1024, 80, 375, 664, 69}));
 
 TEST(CenterBlock, PilesStandCloserWithSmallCards) {
     const TableLayout normal = FreshTable(4, 4, 0, kScreen1024);

@@ -57,13 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {"cmdDeal", -1, 299, 274, -1},
                    {"LabelPeek", -1, 299, 302, -1}}},
         // At 12000 twips the line follows the small stock's frame (20,332, 69 x 90) on the
-        // left, right of the turn marker, and is narrower.
+        // left, right of the turn marker, and is narrower; it starts under the center block's
+        // picture (to 424), which reaches lower than the frame.
         LabelCase{"FourCentersThreePlayersAt12000",
                   3,
                   4,
                   0,
                   kScreen800,
-                  {{"Label9", 1, 20 + 34.5 - 16 + 32, 332 + 90, 254.8}}},
+                  {{"Label9", 1, 20 + 34.5 - 16 + 32, 197 + 227, 254.8}}},
         LabelCase{"FourCentersThreePlayersAt12001", 3, 4, 0, 12001, {{"Label9", 1, 3, 424, 318.5}}},
         // Center block at 225,153 behind the picture at 210,137.
         LabelCase{"FourCentersTwoPlayersWide",
@@ -79,6 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {"imgIcon", -1, 720 + 71 + 12, 273, -1}}},
         LabelCase{
             "FourCentersTwoPlayersAt12287", 2, 4, 0, 12287, {{"Label9", 1, 3, 137 + 227, 202}}},
+        // Center block at 166,153 behind the picture at 151,137; the human's hold frame from
+        // 395,265 reaches under the Deal button beside the block, which stands just above it.
+        LabelCase{"FourCentersTwoPlayersAt12000",
+                  2,
+                  4,
+                  0,
+                  kScreen800,
+                  {{"cmdDeal", -1, 151 + 182 + 6, 265 - 2 - 28, -1}}},
         // Small cards: the two-player table is scaled to four fifths; the line goes under the
         // (stretched) center picture, 20 wider than it.
         LabelCase{"FourCentersTwoPlayersSmallWide",
@@ -88,7 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
                   kScreen1024,
                   {{"Label9", 1, 3, 137 * 0.8 + 181.6, 165.6}}},
         // Center row at 33,202 behind the picture at 18,186 (260 x 125); the notice's line
-        // first under it, then the information line.
+        // first under it, then the information line, as wide as the row. The Deal button
+        // stands right of the human's hold frame (295 to 619), not under the third center,
+        // where the end-of-game text ran over it.
         LabelCase{"ThreeCentersNarrow",
                   2,
                   3,
@@ -98,8 +109,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Label9", 1, 6, 311 + 18, 260},
                    {"Label9", 2, 20, 6 + 96 + 15, 258},
                    {"LabelPeek", -1, 486 + 71, 392, -1},
-                   {"cmdDeal", -1, 193, 392 - 56, -1},
+                   {"cmdDeal", -1, 619 + 4, 392 - 56, -1},
                    {"imgIcon", -1, 540 + 71 + 12, 273, -1}}},
+        // The raised rows bring the emoticon level with the stock (629,192): it stands right
+        // of the stock's frame (624 to 693).
+        LabelCase{"ThreeCentersNarrowRowsUp",
+                  2,
+                  3,
+                  1,
+                  kScreen800,
+                  {{"PicCenter", 0, 629, 192, -1}, {"imgIcon", -1, 624 + 69 + 6, 230, -1}}},
         LabelCase{"ThreeCentersWide",
                   2,
                   3,
@@ -198,7 +217,8 @@ TEST(PlaceStatusNotice, FollowsAResizedWindowToItsCorner) {
 
 // The remark box as the window shows it (drawn whole on the mat colour with the font backdrop)
 // covers no pile, no center block and no hold frame on any table, whether laid out fresh or
-// re-laid from another count of players, and keeps room for two lines of text.
+// re-laid from another count of players, and keeps room for three lines of text ("YOU go first"
+// under two empty ones, a player's tally).
 TEST(RemarkBox, StandsClearOfThePilesOnEveryTable) {
     const std::pair<int, int> tables[] = {{2, 3}, {2, 4}, {3, 4}, {4, 4}};
     const auto covered = [](const TableLayout& t) {
@@ -225,7 +245,7 @@ TEST(RemarkBox, StandsClearOfThePilesOnEveryTable) {
                     t.Reset_Table(g);
                     EXPECT_EQ(covered(t), "");
                     EXPECT_GE(t.RemarkBox().width, 110);
-                    EXPECT_GE(t.RemarkBox().height, 29);
+                    EXPECT_GE(t.RemarkBox().height, 48);
                 }
 }
 
@@ -284,4 +304,18 @@ TEST(RulesCaptions, CoverNoCardOnAnyTable) {
                         EXPECT_EQ(t.Ctl("lblLevel").Top, 70);
                     }
                 }
+}
+
+// Four players on an 800-pixel screen with the rows moved up: the default window leaves the
+// captions no place at the table's left edge, a maximised one does. The window's resize keeps
+// the avatar of this table where it stands, and moves the captions to that place.
+TEST(RulesCaptions, TakeTheLeftEdgeOfANarrowTableThatGrows) {
+    TableLayout t = FreshTable(4, 4, 1, kScreen800);
+    EXPECT_NE(t.Ctl("lblRules").Left, 3);
+    const ControlGeom avatar = t.Ctl("ImgAvatar");
+    t.Form().Height = 580;
+    t.PlaceAvatars();
+    EXPECT_EQ(t.Ctl("lblRules").Left, 3);
+    EXPECT_EQ(t.Ctl("ImgAvatar").Left, avatar.Left);
+    EXPECT_EQ(t.Ctl("ImgAvatar").Top, avatar.Top);
 }

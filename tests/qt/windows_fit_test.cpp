@@ -1,4 +1,4 @@
-// The whole program on screens of three sizes, with two, three and four players: every window
+// The whole program on screens of four sizes, with two, three and four players: every window
 // it opens shows its texts whole, the table's labels and piles stand clear of each other, and
 // a table changed to other counts, another window size or another player stands as a fresh
 // start would lay it out. The program is started the way main() starts it; its windows open through
@@ -612,8 +612,8 @@ TEST(WindowsFit, EveryWindowAtEveryScreenSizeAndPlayerCount) {
     });
 
     for (const ScreenCase& screen :
-         {ScreenCase{QSize(640, 480), false}, ScreenCase{QSize(1024, 768), true},
-          ScreenCase{QSize(1920, 1080), true}}) {
+         {ScreenCase{QSize(640, 480), false}, ScreenCase{QSize(800, 600), true},
+          ScreenCase{QSize(1024, 768), true}, ScreenCase{QSize(1920, 1080), true}}) {
         SetScreen(screen.size);
         QTemporaryDir home;
         const std::string folder = home.path().toStdString() + "/Quorvane";

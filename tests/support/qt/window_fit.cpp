@@ -241,6 +241,14 @@ const Meant kMeant[] = {
     {"imgSlap", "ImgAvatar", "the slap is drawn over the avatar"},
     {"Picture1_0", ".*", "the moving card slides over the table"},
     {"picPanel", ".*", "the drawn menu bar opens over the table's top edge"},
+    {"imgMenu", "Stack_(2[6-9]|3[0-9]|4[0-9]|50)",
+     "the menu picture stands in the table's top left corner, where the depth lines of the first "
+     "opponent's side pile reach: on a wide table with the deepest pile, on an 800-pixel table "
+     "of four players, whose three rows leave no room beside it, with the usual one"},
+    {"lbl(Rules|Level)", "Label9_[02]",
+     "a table with no free place for the rules and level captions has them over the notice "
+     "and remark lines: four players with the rows moved up in the default window of an "
+     "800-pixel screen"},
     {"imgTip(Up)?", ".*", "the tutorial's pointers point at the piles and labels of its step"},
 };
 
