@@ -92,7 +92,6 @@ class TableLayout {
     BoxRect RemarkBox() const;
     // The rules and level captions at the table's left edge, as high as they cover nothing.
     void PlaceRulesCaptions();
-    bool PlaceRulesCaptionsClearOf(bool overMessages);
     bool CaptionsKeepClearOf(std::string_view key, const ControlGeom& c) const;
 
     void Change_Display(int Action);

@@ -2,10 +2,14 @@
 // the opponents' cards on every table, so the captions keep to the table's left edge: at the top
 // under the menu picture where that is free, else at the first height below where they cover
 // no pile, frame, text, button or picture of the table; only a table with no such place at its
-// left edge (a small screen) takes them further right.
+// left edge (a small screen) takes them further right. Where no place has room for the two one
+// under the other as designed, they stand closer, then side by side, then each where it finds
+// room, before they would lie on a message line.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "board/clear_box.h"
@@ -61,54 +65,102 @@ bool TableLayout::CaptionsKeepClearOf(std::string_view key, const ControlGeom& c
     return false;
 }
 
-void TableLayout::PlaceRulesCaptions() {
-    // Clear of everything where the table has room, else at least of its cards, pictures and
-    // names.
-    if (!PlaceRulesCaptionsClearOf(false)) PlaceRulesCaptionsClearOf(true);
-}
+namespace {
+// A caption's box from the top left corner of the captions' place.
+struct CaptionBox {
+    double Right, Below, Width, Height;
+};
 
-bool TableLayout::PlaceRulesCaptionsClearOf(bool overMessages) {
-    ControlGeom& rules = Ctl("lblRules");
-    ControlGeom& level = Ctl("lblLevel");
-    std::vector<BoxRect> others;
-    for (const auto& [key, c] : form_.Controls)
-        if (CaptionsKeepClearOf(key, c) && !(overMessages && IsMessageLine(key)))
-            others.push_back({c.Left - kCaptionGap, c.Top - kCaptionGap, c.Width + 2 * kCaptionGap,
-                              c.Height + 2 * kCaptionGap});
-    const double levelBelow = table_design::kLevelTop - table_design::kRulesTop;
-    const double width = std::max(rules.Width, level.Width);
-    const double height = levelBelow + level.Height;
-    // The places to try: the designed corner, and each place just right of or under a neighbour
-    // there; at the table's left edge the highest clear one, else the highest clear one further
-    // right (of two as high, the one further left).
-    std::vector<double> lefts{table_design::kCaptionsLeft}, tops{table_design::kRulesTop};
-    for (const BoxRect& o : others) {
-        if (o.Right() >= table_design::kCaptionsLeft) lefts.push_back(o.Right());
-        if (o.Bottom() >= table_design::kRulesTop) tops.push_back(o.Bottom());
-    }
-    std::sort(lefts.begin(), lefts.end());
-    std::sort(tops.begin(), tops.end());
-    const double right = form_.Width, bottom = form_.Height - Ctl("StatusBar1").Height;
-    const auto clear = [&](const BoxRect& box) {
-        if (box.Right() > right || box.Bottom() > bottom) return false;
-        for (const BoxRect& o : others)
+// The free part of the table the captions may take: its size, less the boxes (with their gap)
+// of what they keep clear of.
+struct FreeRoom {
+    double Width = 0, Height = 0;
+    std::vector<BoxRect> Taken;
+
+    bool Clear(const BoxRect& box) const {
+        if (box.Right() > Width || box.Bottom() > Height) return false;
+        for (const BoxRect& o : Taken)
             if (box.Overlaps(o)) return false;
         return true;
+    }
+    // The places to try: the designed corner, and each place just right of or under a
+    // neighbour there; at the table's left edge the highest clear one, else the highest clear
+    // one further right (of two as high, the one further left).
+    std::optional<std::pair<double, double>> FirstPlace(
+        const std::vector<CaptionBox>& boxes) const {
+        std::vector<double> lefts{table_design::kCaptionsLeft}, tops{table_design::kRulesTop};
+        for (const BoxRect& o : Taken) {
+            if (o.Right() >= table_design::kCaptionsLeft) lefts.push_back(o.Right());
+            if (o.Bottom() >= table_design::kRulesTop) tops.push_back(o.Bottom());
+        }
+        std::sort(lefts.begin(), lefts.end());
+        std::sort(tops.begin(), tops.end());
+        const auto fits = [&](double left, double top) {
+            for (const CaptionBox& b : boxes)
+                if (!Clear({left + b.Right, top + b.Below, b.Width, b.Height})) return false;
+            return true;
+        };
+        for (double top : tops)
+            if (fits(table_design::kCaptionsLeft, top))
+                return std::pair(table_design::kCaptionsLeft, top);
+        for (double top : tops)
+            for (double left : lefts)
+                if (fits(left, top)) return std::pair(left, top);
+        return std::nullopt;
+    }
+};
+
+BoxRect WithGap(const ControlGeom& c) {
+    return {c.Left - kCaptionGap, c.Top - kCaptionGap, c.Width + 2 * kCaptionGap,
+            c.Height + 2 * kCaptionGap};
+}
+}  // namespace
+
+void TableLayout::PlaceRulesCaptions() {
+    ControlGeom& rules = Ctl("lblRules");
+    ControlGeom& level = Ctl("lblLevel");
+    const auto put = [](ControlGeom& c, std::pair<double, double> at, const CaptionBox& b) {
+        c.Left = at.first + b.Right;
+        c.Top = at.second + b.Below;
     };
-    const auto take = [&](double left, double top) {
-        if (!clear({left, top, width, height})) return false;
-        rules.Left = level.Left = left;
-        rules.Top = top;
-        level.Top = top + levelBelow;
-        return true;
+    const CaptionBox rulesBox{0, 0, rules.Width, rules.Height};
+    const CaptionBox designed{0, table_design::kLevelTop - table_design::kRulesTop, level.Width,
+                              level.Height};
+    // Clear of everything where the table has room: the level under the rules as designed,
+    // else right under the rules' box, else right of the rules, else each in a place of its own.
+    const auto freeRoom = [&](bool overMessages) {
+        FreeRoom r{form_.Width, form_.Height - Ctl("StatusBar1").Height, {}};
+        for (const auto& [key, c] : form_.Controls)
+            if (CaptionsKeepClearOf(key, c) && !(overMessages && IsMessageLine(key)))
+                r.Taken.push_back(WithGap(c));
+        return r;
     };
-    for (double top : tops)
-        if (take(table_design::kCaptionsLeft, top)) return true;
-    for (double top : tops)
-        for (double left : lefts)
-            if (take(left, top)) return true;
-    rules.Left = level.Left = table_design::kCaptionsLeft;
-    rules.Top = table_design::kRulesTop;
-    level.Top = table_design::kLevelTop;
-    return false;
+    FreeRoom room = freeRoom(false);
+    for (const CaptionBox& levelBox :
+         {designed, CaptionBox{0, rules.Height, level.Width, level.Height},
+          CaptionBox{rules.Width + 3 * kCaptionGap, 0, level.Width, level.Height}})
+        if (const auto at = room.FirstPlace({rulesBox, levelBox})) {
+            put(rules, *at, rulesBox);
+            put(level, *at, levelBox);
+            return;
+        }
+    const CaptionBox levelAlone{0, 0, level.Width, level.Height};
+    if (const auto at = room.FirstPlace({rulesBox})) {
+        put(rules, *at, rulesBox);
+        room.Taken.push_back(WithGap(rules));
+        if (const auto levelAt = room.FirstPlace({levelAlone})) {
+            put(level, *levelAt, levelAlone);
+            return;
+        }
+    }
+    // No room for them: over the message lines, still clear of the table's cards, pictures and
+    // names, else in the designed corner.
+    if (const auto at = freeRoom(true).FirstPlace({rulesBox, designed})) {
+        put(rules, *at, rulesBox);
+        put(level, *at, designed);
+        return;
+    }
+    const std::pair corner(table_design::kCaptionsLeft, table_design::kRulesTop);
+    put(rules, corner, rulesBox);
+    put(level, corner, designed);
 }

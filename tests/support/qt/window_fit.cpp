@@ -245,10 +245,6 @@ const Meant kMeant[] = {
      "the menu picture stands in the table's top left corner, where the depth lines of the first "
      "opponent's side pile reach: on a wide table with the deepest pile, on an 800-pixel table "
      "of four players, whose three rows leave no room beside it, with the usual one"},
-    {"lbl(Rules|Level)", "Label9_[02]",
-     "a table with no free place for the rules and level captions has them over the notice "
-     "and remark lines: four players with the rows moved up in the default window of an "
-     "800-pixel screen"},
     {"imgTip(Up)?", ".*", "the tutorial's pointers point at the piles and labels of its step"},
 };
 
