@@ -14,8 +14,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -55,6 +57,38 @@ inline int FreePort() {
     return port;
 }
 
+// The connections to the TCP port `port` that wait for the program listening there to take
+// them, as the kernel's socket tables say; -1 while nothing listens there. The test learns that
+// a host copy is ready for its players, or has taken every connection made to it, without a
+// connection of its own, which the copy would take for a joiner.
+inline int WaitingToBeTaken(int port) {
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        std::ifstream in(table);
+        std::string line;
+        std::getline(in, line);  // the heading
+        while (std::getline(in, line)) {
+            std::istringstream fields(line);
+            std::string slot, local, remote, state, queues;
+            fields >> slot >> local >> remote >> state >> queues;
+            const size_t colon = local.rfind(':'), rx = queues.find(':');
+            // A listening socket's receive queue counts the connections not taken yet.
+            if (state == "0A" && colon != std::string::npos && rx != std::string::npos &&
+                std::stoi(local.substr(colon + 1), nullptr, 16) == port)
+                return std::stoi(queues.substr(rx + 1), nullptr, 16);
+        }
+    }
+    return -1;
+}
+
+inline bool Listening(int port) {
+    return WaitingToBeTaken(port) >= 0;
+}
+
+// The bound of a wait for a step a copy takes in the course of its game (an answer, a notice,
+// its window closing): a step of milliseconds on an idle machine may take seconds on a loaded
+// one, so the bound is only reached when the step never comes.
+constexpr double kStepSeconds = 60;
+
 // The setup of a host copy waiting for `players` players on a free port.
 inline MachineSetup HostFor(int players) {
     MachineSetup host;
@@ -81,6 +115,18 @@ double SecondsUntil(Done done, double seconds) {
         if (took > seconds) return -1;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+}
+
+// Waits until the host copy on `port` listens (a copy starts up, signs its player in and fills
+// its connection dialog first); false when it never does.
+inline bool UntilListening(int port) {
+    return SecondsUntil([&] { return Listening(port); }, 2 * kStepSeconds) >= 0;
+}
+
+// Waits until the remote copy of `home` has been greeted by its host and is on its way to a
+// seat: a remote started after it is greeted after it and so sits after it.
+inline bool UntilGreeted(const fs::path& home) {
+    return SecondsUntil([&] { return Says(home / "steps", "step 2 "); }, 2 * kStepSeconds) >= 0;
 }
 
 // Runs `run` for cases 0 to `n` - 1, at most four at a time: each case is a copy of the

@@ -19,26 +19,32 @@ namespace app_copies {
 
 // A remote played by the test over a raw socket, once the host copy on `port` listens.
 inline RawPeer JoinWhenListening(int port) {
-    for (int tries = 0; tries < 200; ++tries) {
-        RawPeer peer = RawPeer::Connect(port);
-        if (peer.connected()) return peer;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    EXPECT_TRUE(UntilListening(port)) << "nothing listens on " << port;
     return RawPeer::Connect(port);
 }
 
 // The raw remote greeted, seated and answering as a remote program answers up to the first
 // turn. True when the host goes first.
 inline bool JoinAndDeal(RawPeer& peer) {
-    EXPECT_TRUE(peer.Hear("IP ^", 10));
+    EXPECT_TRUE(peer.Hear("IP ^", kStepSeconds));
     peer.Send("IP ^ 8. 4. 0\nNM Mallory\n");
-    EXPECT_TRUE(peer.Hear("LO ", 10)) << peer.heard();
+    EXPECT_TRUE(peer.Hear("LO ", kStepSeconds)) << peer.heard();
     peer.Send("LO\n");
     for (const char* code : {"GS", "DK", "TR"}) {
-        EXPECT_TRUE(peer.Hear(std::string("\n") + code, 20)) << peer.heard();
+        EXPECT_TRUE(peer.Hear(std::string("\n") + code, kStepSeconds)) << peer.heard();
         peer.Send(std::string(code) + "\n");
     }
-    EXPECT_TRUE(peer.Hear("\n", 1));
+    // The first player's line whole, up to its newline: it may come in two pieces.
+    const size_t first = peer.heard().find("\nTR");
+    EXPECT_GE(SecondsUntil(
+                  [&] {
+                      if (first == std::string::npos) return true;
+                      peer.Hear("\x01", 0.05);
+                      return peer.heard().find('\n', first + 1) != std::string::npos;
+                  },
+                  kStepSeconds),
+              0)
+        << peer.heard();
     // "TR  2": the host's own player (the remote's second) begins.
     return peer.heard().find("\nTR  2") != std::string::npos;
 }
@@ -96,7 +102,7 @@ double AnsweringUntil(std::vector<AnsweringRemote>& remotes, Done done, double s
 inline void JoinAsRemote(int port, const std::string& name, std::vector<AnsweringRemote>& remotes) {
     RawPeer peer = JoinWhenListening(port);
     AnsweringUntil(
-        remotes, [&] { return peer.Hear("IP ^", 0.01) || !peer.connected(); }, 30);
+        remotes, [&] { return peer.Hear("IP ^", 0.01) || !peer.connected(); }, kStepSeconds);
     EXPECT_TRUE(peer.Hear("IP ^", 0.01)) << name << ": " << peer.heard();
     peer.Send("IP ^ 8. 4. 0\nNM " + name + "\n");
     remotes.push_back({std::move(peer)});
