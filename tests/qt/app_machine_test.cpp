@@ -73,7 +73,7 @@ void PlayTwoGames(const std::string& name, int players,
     host.games = 2;
     first(host);
     std::vector<fs::path> homes{copies.Start(host)};
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_TRUE(UntilListening(host.port)) << StepsOf(homes);
     MachineSetup remote;
     remote.port = host.port;
     remote.games = 2;
@@ -183,10 +183,11 @@ MachineSetup TwoPlayerHost() {
 }  // namespace
 
 // A remote whose program stops answering, after the host's play or after its own discard, holds
-// the host up: within 25 s the host's table names it and END Internet Game, which the host's
-// player then chooses and which ends the game cleanly. A remote answering with the wrong code
-// instead is cut off at once with the message of a broken line.
-TEST(AppMachine, AQuietRemoteIsNamedWithinTwentyFiveSecondsAndAWrongAnswerIsCutOff) {
+// the host up: once it has been quiet for 20 s, not before, the host's table names it and END
+// Internet Game, which the host's player then chooses and which ends the game cleanly. A remote
+// answering with the wrong code instead is cut off on its answer, no wait ever named, with the
+// message of a broken line.
+TEST(AppMachine, AQuietRemoteIsNamedAfterItsQuietTimeAndAWrongAnswerIsCutOff) {
     for (const bool quiet : {true, false}) {
         SCOPED_TRACE(quiet ? "quiet" : "wrong code");
         Copies copies(quiet ? "quiet" : "wrongcode");
@@ -196,80 +197,116 @@ TEST(AppMachine, AQuietRemoteIsNamedWithinTwentyFiveSecondsAndAWrongAnswerIsCutO
         RawPeer mallory = JoinWhenListening(host.port);
         const bool hostFirst = JoinAndDeal(mallory);
         if (hostFirst) {
-            ASSERT_TRUE(mallory.Hear("\nPC  ", 20)) << mallory.heard();  // the host's play
+            ASSERT_TRUE(mallory.Hear("\nPC  ", kStepSeconds)) << mallory.heard();  // host's play
         } else {
             mallory.Send("PC  2# 7\n");  // a discard, whose "OK" the host then waits for
-            ASSERT_TRUE(mallory.Hear("\nPC\n", 10)) << mallory.heard();
+            ASSERT_TRUE(mallory.Hear("\nPC\n", kStepSeconds)) << mallory.heard();
         }
         if (quiet) {
-            const double named = SecondsUntil([&] { return fs::exists(h / "waits"); }, 25);
+            // The host's wait began before its line was heard: it may be named a moment less
+            // than 20 s after, never much less; a loaded machine names it later.
+            const double named =
+                SecondsUntil([&] { return fs::exists(h / "waits"); }, 20 + kStepSeconds);
             EXPECT_GE(named, 19.0);
-            EXPECT_LT(named, 25.0);
             EXPECT_EQ(ReadFile(h / "waits"),
                       "Waiting for Mallory...\nEND Internet Game (F11) ends this game.\n");
-            EXPECT_TRUE(mallory.HearClosed(15));
+            EXPECT_TRUE(mallory.HearClosed(kStepSeconds));
             EXPECT_GE(SecondsUntil(
                           [&] {
                               return Says(h / "boxes",
                                           "Do you want to end this Quorvane Online Game?");
                           },
-                          5),
+                          kStepSeconds),
                       0);
         } else {
             mallory.Send("WT\n");
-            EXPECT_TRUE(mallory.HearClosed(4));
+            EXPECT_TRUE(mallory.HearClosed(kStepSeconds));
             const std::string why = hostFirst ? "an answer of the wrong kind"
                                               : "\"WT\" closing a play that ends the turn";
             const std::string told =
                 "[Quorvane] Mallory's program sent something this game "
                 "cannot use (" +
                 why + "). The Internet game with Mallory has been ended.";
-            EXPECT_GE(SecondsUntil([&] { return Says(h / "boxes", told); }, 5), 0)
+            EXPECT_GE(SecondsUntil([&] { return Says(h / "boxes", told); }, kStepSeconds), 0)
                 << ReadFile(h / "boxes");
             EXPECT_FALSE(fs::exists(h / "waits"));
         }
-        EXPECT_TRUE(copies.WaitAll(30));
+        EXPECT_TRUE(copies.WaitAll(kStepSeconds));
     }
 }
 
 namespace {
 
-// The turn the copy's last logged turn start gave to the player it names by the host's numbers.
-int LastTurnStart(const fs::path& home) {
-    const std::string positions = ReadFile(home / "positions");
-    const size_t at = positions.rfind("turn:");
-    return at == std::string::npos ? 0 : std::atoi(positions.c_str() + at + 5);
+// The turn end the host copy's player looks at while its turn has begun and it has made no move
+// yet: the last line of its positions log is the turn start it logged ("<turn end> turn:1,"),
+// not yet the move it logs before a card leaves ("drag ..."). 0 at any other moment.
+int HostLooksAt(const fs::path& h) {
+    const std::vector<std::string> lines = Lines(ReadFile(h / "positions"));
+    if (lines.empty()) return 0;
+    const std::string& last = lines.back();
+    const size_t space = last.find(' ');
+    if (space == std::string::npos || last.compare(space, 8, " turn:1,") != 0) return 0;
+    return std::atoi(last.c_str());
+}
+
+// The process has been stopped by a signal.
+bool StoppedNow(pid_t pid) {
+    const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+    const size_t close = stat.rfind(')');
+    return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'T';
+}
+
+// Stops the remote copy `remote` (SIGSTOP) while the host's player looks at one of its turns, at
+// turn end `from` or later, before its first move: every play of that turn then leaves after the
+// stop and waits on the stopped copy. A stop that came after the host's first move is undone
+// (SIGCONT) and made again at the host's next turn. True once the copy is stopped in time.
+bool StopWhileTheHostLooks(Copies& copies, size_t remote, const fs::path& h, int from) {
+    const pid_t pid = copies.Pid(remote);
+    for (int tried = from - 1; tried < 64;) {
+        int turn = 0;
+        const double seen = SecondsUntil(
+            [&] {
+                turn = HostLooksAt(h);
+                return turn > tried;
+            },
+            2 * kStepSeconds);
+        if (seen < 0) return false;
+        kill(pid, SIGSTOP);
+        if (SecondsUntil([&] { return StoppedNow(pid); }, kStepSeconds) < 0) return false;
+        if (HostLooksAt(h) == turn) return true;
+        kill(pid, SIGCONT);
+        tried = turn;
+    }
+    return false;
 }
 
 }  // namespace
 
-// A real remote copy stopped (SIGSTOP) as the host's player's turn begins: the host's first play
-// waits on it, and within 25 s the host's table names it. Continued (SIGCONT), it answers and
-// both copies play on the same game until the host's player ends it from the Internet menu.
+// A real remote copy stopped (SIGSTOP) while the host's player looks at its turn: the host's
+// first play waits on it, and once it has been quiet for 20 s, not before, the host's table names
+// it. Continued (SIGCONT), it answers and both copies play on the same game until the host's
+// player ends it from the Internet menu.
 TEST(AppMachine, AStoppedRemoteIsNamedAndPlaysOnWhenContinued) {
     Copies copies("stopped");
     MachineSetup host = TwoPlayerHost();
     host.endAt = 8;
+    host.think = 2;
     const fs::path h = copies.Start(host);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_TRUE(UntilListening(host.port)) << ReadFile(h / "steps");
     MachineSetup remote;
     remote.port = host.port;
     const fs::path r = copies.Start(remote);
-    // The second turn of the host's player at the latest: the first may be the game's first.
-    ASSERT_GE(
-        SecondsUntil(
-            [&] { return Lines(ReadFile(h / "positions")).size() >= 2 && LastTurnStart(h) == 1; },
-            60),
-        0);
-    kill(copies.Pid(1), SIGSTOP);
-    const double named = SecondsUntil([&] { return Says(h / "table", "Waiting for P1..."); }, 25);
+    // From the second turn on: the game's first turn may come while the deal is still answered.
+    ASSERT_TRUE(StopWhileTheHostLooks(copies, 1, h, 2)) << ReadFile(h / "positions");
+    const double named =
+        SecondsUntil([&] { return Says(h / "table", "Waiting for P1..."); }, 20 + kStepSeconds);
     kill(copies.Pid(1), SIGCONT);
     EXPECT_GE(named, 19.0);
-    EXPECT_LT(named, 25.0);
     // Once the stopped copy answers, the notice goes; on a loaded machine the answer takes its
     // time, so the bound is the game's, not a moment's.
-    EXPECT_GE(SecondsUntil([&] { return !Says(h / "table", "Waiting for P1..."); }, 60), 0);
-    ASSERT_TRUE(copies.WaitAll(90));
+    EXPECT_GE(SecondsUntil([&] { return !Says(h / "table", "Waiting for P1..."); }, kStepSeconds),
+              0);
+    ASSERT_TRUE(copies.WaitAll(2 * kStepSeconds));
     const auto hostTurns = Lines(ReadFile(h / "digests")),
                remoteTurns = Lines(ReadFile(r / "digests"));
     ASSERT_GE(hostTurns.size(), 8u);
@@ -283,8 +320,9 @@ TEST(AppMachine, AStoppedRemoteIsNamedAndPlaysOnWhenContinued) {
 
 // In a game of three copies, the first remote stopped (SIGSTOP) while the host's player looks at
 // its turn: the host's first play waits for it, and so, through the host, does the other remote.
-// Within 30 s both tables name the stopped player, and the other remote never names the host.
-// Continued, the stopped copy answers and the game goes on until the host's player ends it.
+// Once it has been quiet for 20 s, not before, both tables name the stopped player, and the other
+// remote never names the host. Continued, the stopped copy answers and the game goes on until the
+// host's player ends it.
 TEST(AppMachine, AStoppedRemoteIsNamedOnEveryOtherCopy) {
     Copies copies("stopped3");
     MachineSetup host = TwoPlayerHost();
@@ -292,14 +330,13 @@ TEST(AppMachine, AStoppedRemoteIsNamedOnEveryOtherCopy) {
     host.endAt = 6;
     host.think = 3;
     const fs::path h = copies.Start(host);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_TRUE(UntilListening(host.port)) << ReadFile(h / "steps");
     MachineSetup remote;
     remote.port = host.port;
     const fs::path bob = copies.Start(remote);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(UntilGreeted(bob)) << ReadFile(bob / "steps");
     const fs::path carol = copies.Start(remote);
-    ASSERT_GE(SecondsUntil([&] { return LastTurnStart(h) == 1; }, 90), 0) << ReadFile(h / "steps");
-    kill(copies.Pid(1), SIGSTOP);
+    ASSERT_TRUE(StopWhileTheHostLooks(copies, 1, h, 1)) << ReadFile(h / "steps");
     bool hostNamed = false, carolNamedTheHost = false;
     const double named = SecondsUntil(
         [&] {
@@ -307,7 +344,7 @@ TEST(AppMachine, AStoppedRemoteIsNamedOnEveryOtherCopy) {
             hostNamed = hostNamed || Says(h / "table", "Waiting for P1...");
             return hostNamed && Says(carol / "table", "Waiting for P1...");
         },
-        30);
+        20 + kStepSeconds);
     kill(copies.Pid(1), SIGCONT);
     EXPECT_GE(named, 19.0);
     EXPECT_TRUE(hostNamed) << ReadFile(h / "table");
@@ -315,8 +352,9 @@ TEST(AppMachine, AStoppedRemoteIsNamedOnEveryOtherCopy) {
     EXPECT_TRUE(Says(carol / "table", "Waiting for P1...")) << ReadFile(carol / "table");
     // The host's word that the wait is over clears the notice (its lines are pinned by the
     // dispatch tests); on a loaded machine it takes its time, so the bound is the game's.
-    EXPECT_GE(SecondsUntil([&] { return !Says(carol / "table", "Waiting for P1..."); }, 60), 0);
-    ASSERT_TRUE(copies.WaitAll(120));
+    EXPECT_GE(
+        SecondsUntil([&] { return !Says(carol / "table", "Waiting for P1..."); }, kStepSeconds), 0);
+    ASSERT_TRUE(copies.WaitAll(2 * kStepSeconds));
     for (const fs::path& copy : {h, bob, carol})
         EXPECT_EQ(ReadFile(copy / "boxes").find("cannot use"), std::string::npos)
             << ReadFile(copy / "boxes");
