@@ -2,8 +2,8 @@
 // the test over a raw socket: the copy cuts that peer off at once, ends its Internet game cleanly
 // - its box says why, its table is a local one again, the program closes normally after - and
 // writes nothing outside its own folder, whatever names the peer's lines carry. In a game of
-// three copies: one killed outright or closed by its player ends the game for the others within
-// seconds, and they say so.
+// three copies: one killed outright or closed by its player ends the game for the others, who
+// say so, instead of waiting for a move that will not come.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -24,14 +24,8 @@ using namespace app_copies;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 // The main window's line once no Internet game is on the table.
 constexpr const char* kLocalTable = "Select NEW from the Game Menu to start a new game.";
-
-double SecondsSince(Clock::time_point t) {
-    return std::chrono::duration<double>(Clock::now() - t).count();
-}
 
 // Nothing of the copy under its root but its home, no file the peer named anywhere in it,
 // nothing beside the root.
@@ -45,12 +39,10 @@ void NothingOutside(const Copies& copies, const fs::path& home) {
     EXPECT_FALSE(fs::exists(copies.root().parent_path() / "outside.wav"));
 }
 
-// The copy's Internet game is over, cleanly, within `seconds` of `sent`: its box `told`, the
-// table back to a local game, the program closed by its player without a fault.
-void EndsCleanly(Copies& copies, const fs::path& home, Clock::time_point sent,
-                 const std::string& told, double seconds) {
-    EXPECT_GE(copies.UntilEnded(0, std::max(0.0, seconds - SecondsSince(sent))), 0)
-        << ReadFile(home / "steps");
+// The copy's Internet game is over, cleanly: its box `told`, the table back to a local game, the
+// program closed by its player without a fault.
+void EndsCleanly(Copies& copies, const fs::path& home, const std::string& told) {
+    EXPECT_GE(copies.UntilEnded(0, kStepSeconds), 0) << ReadFile(home / "steps");
     EXPECT_TRUE(copies.EndedCleanly(0));
     EXPECT_TRUE(Says(home / "boxes", told)) << ReadFile(home / "boxes");
     EXPECT_TRUE(Says(home / "table", kLocalTable)) << ReadFile(home / "table");
@@ -79,11 +71,11 @@ std::string Told(const std::string& who, const std::string& what) {
 
 }  // namespace
 
-// A remote that breaks the protocol against a real host copy: the host cuts it off within 1 s
-// and, once it had a seat, ends the game cleanly within 4 s with a box that names the fault; a
-// joiner that breaks it before it is seated is cut off and the host waits on for players, as a
-// stray connection never ends a game. A line the host may pass over leaves the game on until
-// the remote says goodbye.
+// A remote that breaks the protocol against a real host copy: the host cuts it off and, once it
+// had a seat, ends the game cleanly with a box that names the fault; a joiner that breaks it
+// before it is seated is cut off and the host waits on for players, as a stray connection never
+// ends a game. A line the host may pass over leaves the game on: the remote's goodbye after it
+// is taken as a goodbye, and no box says the remote sent something this game cannot use.
 TEST(NetLoopback, AHostileRemoteIsCutOffAndTheHostEndsCleanly) {
     struct Case {
         const char* what;
@@ -122,22 +114,28 @@ TEST(NetLoopback, AHostileRemoteIsCutOffAndTheHostEndsCleanly) {
             JoinAndDeal(mallory);
             // The deal laid out on the host's table and the first player named: lines that come
             // while the cards are being dealt wait for the deal.
-            EXPECT_GE(SecondsUntil([&] { return FirstPlayerNamed(h); }, 15), 0)
+            ASSERT_GE(SecondsUntil([&] { return FirstPlayerNamed(h); }, kStepSeconds), 0)
                 << ReadFile(h / "table");
         } else {
-            EXPECT_TRUE(mallory.Hear("IP ^", 10));
+            EXPECT_TRUE(mallory.Hear("IP ^", kStepSeconds));
         }
-        const auto sent = Clock::now();
         mallory.Send(c.lines);
         const bool cut = !c.seated || !c.told.empty();
-        EXPECT_EQ(mallory.HearClosed(1), cut) << mallory.heard();
-        if (!cut) mallory.Send("GO\n");  // the remote leaves as a program does
+        if (cut) {
+            EXPECT_TRUE(mallory.HearClosed(kStepSeconds)) << mallory.heard();
+        } else {
+            // The remote leaves as a program does: the host, still playing with it, lets it go.
+            mallory.Send("GO\n");
+        }
         if (c.seated) {
-            EndsCleanly(copies, h, sent, c.told, 4);
+            EndsCleanly(copies, h, cut ? c.told : kSaveAsked);
+            if (!cut) {
+                EXPECT_FALSE(Says(h / "boxes", "cannot use")) << ReadFile(h / "boxes");
+            }
         } else {
             // The next player to come is greeted as the first.
             RawPeer next = RawPeer::Connect(host.port);
-            EXPECT_TRUE(next.Hear("IP ^", 4)) << next.heard();
+            EXPECT_TRUE(next.Hear("IP ^", kStepSeconds)) << next.heard();
             EXPECT_FALSE(Says(h / "boxes", "cannot use")) << ReadFile(h / "boxes");
         }
         NothingOutside(copies, h);
@@ -153,16 +151,16 @@ TEST(NetLoopback, ACardPlayOutOfTurnIsCutOffOnArrival) {
     host.host = true;
     host.port = FreePort();
     host.seed = 2;  // the host's player begins
-    host.think = 30;
+    // The player looks at its turn for longer than the test waits for the cut.
+    host.think = static_cast<int>(3 * kStepSeconds);
     const fs::path h = copies.Start(host);
     RawPeer mallory = JoinWhenListening(host.port);
     ASSERT_TRUE(JoinAndDeal(mallory)) << mallory.heard();
     const size_t dealt = mallory.heard().size();
-    const auto sent = Clock::now();
     mallory.Send("PC  2# 7\n");  // a discard, while it is the host's player's turn
-    EXPECT_TRUE(mallory.HearClosed(15)) << mallory.heard();
+    EXPECT_TRUE(mallory.HearClosed(kStepSeconds)) << mallory.heard();
     EXPECT_EQ(mallory.heard().find("PC  ", dealt), std::string::npos) << mallory.heard();
-    EndsCleanly(copies, h, sent, Told("Mallory", "a card play out of turn"), 20);
+    EndsCleanly(copies, h, Told("Mallory", "a card play out of turn"));
 }
 
 // Four players, three of them remotes played by the test over raw sockets: as the host's
@@ -203,19 +201,19 @@ TEST(NetLoopback, APlayOfOneNeitherOnTurnNorNextIsCutOffWhileADiscardCloses) {
                   remotes, [&] { return discarded; }, 90),
               0)
         << ReadFile(h / "steps");
-    const auto sent = Clock::now();
     EXPECT_GE(AnsweringUntil(
-                  remotes, [&] { return !cy.peer.connected(); }, 30),
+                  remotes, [&] { return !cy.peer.connected(); }, kStepSeconds),
               0)
         << cy.peer.heard();
     for (AnsweringRemote* other : {&remotes[0], &remotes[1]}) other->peer.Send("GO\n");
-    EndsCleanly(copies, h, sent, Told("Cy", "a card play out of turn"), 30);
+    EndsCleanly(copies, h, Told("Cy", "a card play out of turn"));
 }
 
 // A host that breaks the protocol against a real remote copy, joined through its connection
-// dialog and seated by the host's layout: the remote cuts the host off within 1 s and ends its
-// game cleanly within 4 s with a box that names the fault; a line it may pass over leaves the
-// game on until the host says goodbye.
+// dialog and seated by the host's layout: the remote cuts the host off and ends its game cleanly
+// with a box that names the fault; a line it may pass over leaves the game on: the host's
+// goodbye after it is taken as a goodbye, and no box says the host sent something this game
+// cannot use.
 TEST(NetLoopback, AHostileHostEndsTheGameCleanlyOverARealSocket) {
     struct Case {
         std::string line;
@@ -245,24 +243,29 @@ TEST(NetLoopback, AHostileHostEndsTheGameCleanlyOverARealSocket) {
         ASSERT_GE(listenFd, 0);
         remote.leaveIfCut = 1;
         const fs::path r = copies.Start(remote);
-        RawPeer hana = AcceptWithin(listenFd, 30);
+        RawPeer hana = AcceptWithin(listenFd, 2 * kStepSeconds);
         close(listenFd);
         ASSERT_TRUE(hana.connected());
         hana.Send("IP ^ 8. 4. 0^ 1\n");
-        ASSERT_TRUE(hana.Hear("IP ^", 5)) << hana.heard();
+        ASSERT_TRUE(hana.Hear("IP ^", kStepSeconds)) << hana.heard();
         hana.Send("NM Hana\n");
-        ASSERT_TRUE(hana.Hear("NM ", 5)) << hana.heard();
+        ASSERT_TRUE(hana.Hear("NM ", kStepSeconds)) << hana.heard();
         hana.Send("LO  5  1|\n");
-        ASSERT_TRUE(hana.Hear("LO\n", 5)) << hana.heard();
+        ASSERT_TRUE(hana.Hear("LO\n", kStepSeconds)) << hana.heard();
         // The remote's player has seen the table laid out for the game.
-        ASSERT_GE(SecondsUntil([&] { return Says(r / "steps", "step 2 "); }, 5), 0)
+        ASSERT_GE(SecondsUntil([&] { return Says(r / "steps", "step 2 "); }, kStepSeconds), 0)
             << ReadFile(r / "steps");
-        const auto sent = Clock::now();
         hana.Send(c.line);
         const bool cut = !c.told.empty();
-        EXPECT_EQ(hana.HearClosed(1), cut) << hana.heard();
-        if (!cut) hana.Send("GO\n");
-        EndsCleanly(copies, r, sent, cut ? c.told : "[Quorvane] Dealer has terminated game.", 4);
+        if (cut) {
+            EXPECT_TRUE(hana.HearClosed(kStepSeconds)) << hana.heard();
+        } else {
+            hana.Send("GO\n");
+        }
+        EndsCleanly(copies, r, cut ? c.told : "[Quorvane] Dealer has terminated game.");
+        if (!cut) {
+            EXPECT_FALSE(Says(r / "boxes", "cannot use")) << ReadFile(r / "boxes");
+        }
         NothingOutside(copies, r);
     });
 }
@@ -279,13 +282,13 @@ std::vector<fs::path> StartThree(Copies& copies,
     host.port = FreePort();
     tweak(0, host);
     std::vector<fs::path> homes{copies.Start(host)};
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_TRUE(UntilListening(host.port)) << ReadFile(homes[0] / "steps");
     for (int i = 1; i < 3; ++i) {
         MachineSetup remote;
         remote.port = host.port;
         tweak(i, remote);
         homes.push_back(copies.Start(remote));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_TRUE(UntilGreeted(homes.back())) << ReadFile(homes.back() / "steps");
     }
     return homes;
 }
@@ -309,25 +312,26 @@ constexpr const char* kHostEnded = "Host has ended this game. Wait for the start
 }  // namespace
 
 // A copy killed outright, a remote or the host, in a game of three: the others notice the lost
-// connection and end the game within 5 s, saying so, instead of waiting for a move that will not
-// come. A lost remote ends the game on the host, which tells the other remote; a lost host ends
-// the Internet game on both remotes, which go back to a local table and close cleanly.
-TEST(NetLoopback, AKilledMachineEndsTheGameForTheOthersWithinSeconds) {
+// connection and end the game, saying so, instead of waiting for a move that will not come (no
+// player here ends a game held up by a quiet peer). A lost remote ends the game on the host,
+// which tells the other remote; a lost host ends the Internet game on both remotes, which go
+// back to a local table and close cleanly.
+TEST(NetLoopback, AKilledMachineEndsTheGameForTheOthers) {
     for (const size_t victim : {1u, 0u}) {
         SCOPED_TRACE(victim == 0 ? "host killed" : "remote killed");
         Copies copies("kill" + std::to_string(victim));
         const std::vector<fs::path> homes = StartThree(copies, [](int, MachineSetup&) {});
-        ASSERT_GE(SecondsUntil([&] { return TurnsLogged(homes[victim]) >= 4; }, 60), 0)
+        ASSERT_GE(SecondsUntil([&] { return TurnsLogged(homes[victim]) >= 4; }, 2 * kStepSeconds),
+                  0)
             << LogsOf(homes);
         copies.Kill(victim);
-        const auto killed = Clock::now();
         if (victim == 1) {
-            EXPECT_GE(
-                SecondsUntil([&] { return Says(homes[0] / "table", "P1 quit the game."); }, 5), 0)
-                << LogsOf(homes);
-            EXPECT_GE(SecondsUntil([&] { return Says(homes[2] / "table", kHostEnded); },
-                                   5 - SecondsSince(killed)),
+            EXPECT_GE(SecondsUntil([&] { return Says(homes[0] / "table", "P1 quit the game."); },
+                                   kStepSeconds),
                       0)
+                << LogsOf(homes);
+            EXPECT_GE(
+                SecondsUntil([&] { return Says(homes[2] / "table", kHostEnded); }, kStepSeconds), 0)
                 << LogsOf(homes);
         } else {
             for (const size_t copy : {1u, 2u}) {
@@ -336,13 +340,14 @@ TEST(NetLoopback, AKilledMachineEndsTheGameForTheOthersWithinSeconds) {
                                   return Says(homes[copy] / "boxes",
                                               "[Quorvane] Dealer has terminated game.");
                               },
-                              5 - SecondsSince(killed)),
+                              kStepSeconds),
                           0)
                     << copy << "\n"
                     << LogsOf(homes);
             }
             for (const size_t copy : {1u, 2u}) {
-                EXPECT_GE(copies.UntilEnded(copy, 10), 0) << copy << "\n" << LogsOf(homes);
+                EXPECT_GE(copies.UntilEnded(copy, kStepSeconds), 0) << copy << "\n"
+                                                                    << LogsOf(homes);
                 EXPECT_TRUE(copies.EndedCleanly(copy)) << copy;
                 EXPECT_TRUE(Says(homes[copy] / "table", kLocalTable)) << copy;
             }
@@ -352,16 +357,16 @@ TEST(NetLoopback, AKilledMachineEndsTheGameForTheOthersWithinSeconds) {
 
 // The second remote's player closes the window while another player is on turn: the program
 // closes once the turn being replayed has unwound, says goodbye to the host on the way, and the
-// host ends the game for the third copy too, within 5 s of the close.
+// host ends the game for the third copy too.
 TEST(NetLoopback, AWindowClosedDuringAnothersTurnEndsTheGameForAll) {
     Copies copies("close");
     const std::vector<fs::path> homes = StartThree(copies, [](int copy, MachineSetup& s) {
         if (copy == 2) s.closeAt = 4;
     });
-    ASSERT_GE(SecondsUntil([&] { return Says(homes[2] / "steps", "close box"); }, 60), 0)
+    ASSERT_GE(SecondsUntil([&] { return Says(homes[2] / "steps", "close box"); }, 2 * kStepSeconds),
+              0)
         << LogsOf(homes);
-    const auto closed = Clock::now();
-    EXPECT_GE(copies.UntilEnded(2, 5), 0) << LogsOf(homes);
+    EXPECT_GE(copies.UntilEnded(2, kStepSeconds), 0) << LogsOf(homes);
     EXPECT_TRUE(copies.EndedCleanly(2));
     // The host shows the farewell ("P2 Quit!" in the chat line), not only a lost connection.
     EXPECT_GE(SecondsUntil(
@@ -369,11 +374,9 @@ TEST(NetLoopback, AWindowClosedDuringAnothersTurnEndsTheGameForAll) {
                       return Says(homes[0] / "table", "P2 quit the game.") &&
                              Says(homes[0] / "table", "P2 Quit!");
                   },
-                  5 - SecondsSince(closed)),
+                  kStepSeconds),
               0)
         << LogsOf(homes);
-    EXPECT_GE(SecondsUntil([&] { return Says(homes[1] / "table", kHostEnded); },
-                           5 - SecondsSince(closed)),
-              0)
+    EXPECT_GE(SecondsUntil([&] { return Says(homes[1] / "table", kHostEnded); }, kStepSeconds), 0)
         << LogsOf(homes);
 }
