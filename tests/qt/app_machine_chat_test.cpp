@@ -49,9 +49,10 @@ TEST(NetLoopback, TheHostNumbersEveryChatAndSystemLineItSendsInOneRow) {
     std::vector<AnsweringRemote> remotes;
     JoinAsRemote(host.port, "Ann", remotes);
     // Bob joins once the host has set its table for three.
-    ASSERT_GE(AnsweringUntil(
-                  remotes, [&] { return Says(h / "table", "Number of players is 3"); }, 60),
-              0)
+    ASSERT_GE(
+        AnsweringUntil(
+            remotes, [&] { return Says(h / "table", "Number of players is 3"); }, 2 * kStepSeconds),
+        0)
         << LogsOf(h);
     JoinAsRemote(host.port, "Bob", remotes);
     AnsweringRemote& ann = remotes[0];
@@ -75,5 +76,5 @@ TEST(NetLoopback, TheHostNumbersEveryChatAndSystemLineItSendsInOneRow) {
     ASSERT_EQ(toAnn.texts, (std::vector<std::string>{"P0: hello", "P0 Quit!^"}));
     EXPECT_EQ(toAnn.numbers.front(), toBob.numbers.front());
     EXPECT_EQ(toAnn.numbers.back(), toBob.numbers.back());
-    EXPECT_TRUE(copies.WaitAll(30));
+    EXPECT_TRUE(copies.WaitAll(kStepSeconds));
 }

@@ -21,18 +21,18 @@ namespace {
 // two.
 void Seat(RawPeer& host) {
     host.Send("IP ^ 8. 4. 0^ 1\n");
-    EXPECT_TRUE(host.Hear("IP ^", 20)) << host.heard();
+    EXPECT_TRUE(host.Hear("IP ^", kStepSeconds)) << host.heard();
     host.Send("NM Hana\n");
-    EXPECT_TRUE(host.Hear("NM ", 10)) << host.heard();
+    EXPECT_TRUE(host.Hear("NM ", kStepSeconds)) << host.heard();
     host.Send("LO  2  1|\n");
-    EXPECT_TRUE(host.Hear("LO\n", 10)) << host.heard();
+    EXPECT_TRUE(host.Hear("LO\n", kStepSeconds)) << host.heard();
 }
 
 // The host starts a new game; the copy's player answers with Deal.
 void NewGame(RawPeer& host) {
     Seat(host);
     host.Send("GS\n");
-    EXPECT_TRUE(host.Hear("LO\nGS\n", 20)) << host.heard();
+    EXPECT_TRUE(host.Hear("LO\nGS\n", kStepSeconds)) << host.heard();
 }
 
 // The game dealt from the deck in the order of its cards, the host's player first: the copy
@@ -42,9 +42,9 @@ void Dealt(RawPeer& host) {
     std::string deck = "DK ";
     for (int id = 1; id <= 104; ++id) deck += " " + std::to_string(id) + "#";
     host.Send(deck + " 19# 0# 0# 0#\n");
-    EXPECT_TRUE(host.Hear("GS\nDK\n", 10)) << host.heard();
+    EXPECT_TRUE(host.Hear("GS\nDK\n", kStepSeconds)) << host.heard();
     host.Send("TR  2\n");
-    EXPECT_TRUE(host.Hear("DK\nTR\n", 10)) << host.heard();
+    EXPECT_TRUE(host.Hear("DK\nTR\n", kStepSeconds)) << host.heard();
 }
 
 struct Ending {
@@ -64,11 +64,11 @@ TEST(AppMachineEndings, EveryEndingLeavesALocalTableWhereF11AndADealWork) {
         {"an old host hangs up after its new game", false, false,
          [](RawPeer& host) {
              host.Send("IP\n");
-             EXPECT_TRUE(host.Hear("IP ^", 30)) << host.heard();
+             EXPECT_TRUE(host.Hear("IP ^", kStepSeconds)) << host.heard();
              host.Send("NM Oldie\n");
-             EXPECT_TRUE(host.Hear("NM ", 10)) << host.heard();
+             EXPECT_TRUE(host.Hear("NM ", kStepSeconds)) << host.heard();
              host.Send("GS\n");
-             EXPECT_TRUE(host.Hear("GS\n", 10)) << host.heard();
+             EXPECT_TRUE(host.Hear("GS\n", kStepSeconds)) << host.heard();
              host.Close();
          },
          kDealerEnded},
@@ -116,16 +116,17 @@ TEST(AppMachineEndings, EveryEndingLeavesALocalTableWhereF11AndADealWork) {
          [](RawPeer& host) {
              Dealt(host);
              host.Send("PC  2# 12\n");  // a card moved within the hand, never closed
-             EXPECT_TRUE(host.HearClosed(60)) << host.heard();
+             // The quiet time, then the player's answer to the table's notice.
+             EXPECT_TRUE(host.HearClosed(20 + kStepSeconds)) << host.heard();
          },
          "[TERMINATE Quorvane Connection] Do you want to end this Quorvane Online Game?"},
         {"an old remote hangs up as the host deals", true, false,
          [](RawPeer& remote) {
-             EXPECT_TRUE(remote.Hear("IP ^", 20));
+             EXPECT_TRUE(remote.Hear("IP ^", kStepSeconds));
              remote.Send("IP\nNM Oldie\n");
-             EXPECT_TRUE(remote.Hear("GS\n", 10)) << remote.heard();
+             EXPECT_TRUE(remote.Hear("GS\n", kStepSeconds)) << remote.heard();
              remote.Send("GS\n");
-             EXPECT_TRUE(remote.Hear("DK ", 10)) << remote.heard();
+             EXPECT_TRUE(remote.Hear("DK ", kStepSeconds)) << remote.heard();
              remote.Close();
          },
          "[Quorvane] Oldie quit the game."},
@@ -168,12 +169,12 @@ TEST(AppMachineEndings, EveryEndingLeavesALocalTableWhereF11AndADealWork) {
             const int listenFd = ListenOnLoopback(setup.port);
             ASSERT_GE(listenFd, 0);
             home = copies.Start(setup);
-            RawPeer host = AcceptWithin(listenFd, 30);
+            RawPeer host = AcceptWithin(listenFd, 2 * kStepSeconds);
             close(listenFd);
             ASSERT_TRUE(host.connected());
             e.play(host);
         }
-        EXPECT_GE(copies.UntilEnded(0, 60), 0)
+        EXPECT_GE(copies.UntilEnded(0, 2 * kStepSeconds), 0)
             << ReadFile(home / "steps") << ReadFile(home / "boxes");
         EXPECT_TRUE(copies.EndedCleanly(0));
         const std::string steps = ReadFile(home / "steps"), boxes = ReadFile(home / "boxes");
@@ -193,7 +194,8 @@ TEST(AppMachineEndings, NobodyListeningIsToldInBoxesAboveTheChat) {
     setup.leaveIfCut = 1;
     setup.localAfter = 1;
     const fs::path home = copies.Start(setup);
-    EXPECT_GE(copies.UntilEnded(0, 60), 0) << ReadFile(home / "steps") << ReadFile(home / "boxes");
+    EXPECT_GE(copies.UntilEnded(0, 2 * kStepSeconds), 0)
+        << ReadFile(home / "steps") << ReadFile(home / "boxes");
     const std::string boxes = ReadFile(home / "boxes");
     EXPECT_NE(boxes.find("[Quorvane] The HOST is not listening!"), std::string::npos) << boxes;
     EXPECT_NE(boxes.find("[Quorvane] Restart Quorvane to connect correctly."), std::string::npos)

@@ -41,7 +41,7 @@ struct Seated {
 
 Seated Join(int port, const std::string& name) {
     Seated s{JoinWhenListening(port)};
-    EXPECT_TRUE(s.peer.Hear("IP ^", 10)) << s.peer.heard();
+    EXPECT_TRUE(s.peer.Hear("IP ^", kStepSeconds)) << s.peer.heard();
     s.peer.Send("IP ^ 8. 4. 0\nNM " + name + "\n");
     return s;
 }
@@ -55,8 +55,9 @@ std::string LogsOf(const fs::path& home) {
 // Each kind of box the host may have open as a friend connects: the Host Setup and Rules window,
 // a notice of its own command (New Game while a player is missing), and a notice raised by
 // another player's line (a seated player leaving) while the host waits for the players' Deal.
-// The hello comes within 3 s, the host's name too unless the box came with another player's
-// line (that line's handling is finished first); the seat's layout follows the box's closing.
+// The hello comes while the box is still open, the host's name too unless the box came with
+// another player's line (that line's handling is finished first); the seat's layout follows the
+// box's closing.
 TEST(NetLoopback, AFriendWhoJoinsWhileTheHostHasABoxOpenIsGreeted) {
     struct Case {
         const char* what;
@@ -89,7 +90,7 @@ TEST(NetLoopback, AFriendWhoJoinsWhileTheHostHasABoxOpenIsGreeted) {
                               ann.Answer();
                               return Says(h / "table", "Number of players is 3");
                           },
-                          20),
+                          kStepSeconds),
                       0)
                 << LogsOf(h);
             quinn.emplace(Join(host.port, "Quinn"));
@@ -100,31 +101,34 @@ TEST(NetLoopback, AFriendWhoJoinsWhileTheHostHasABoxOpenIsGreeted) {
                               quinn->Answer();
                               return quinn->peer.heard().find("\nGS") != std::string::npos;
                           },
-                          20),
+                          kStepSeconds),
                       0)
                 << LogsOf(h);
             quinn->peer.Send("GO\n");
         }
-        ASSERT_GE(SecondsUntil([&] { return ann.Answer(), Says(h / "steps", "held "); }, 30), 0)
+        ASSERT_GE(SecondsUntil([&] { return ann.Answer(), Says(h / "steps", "held "); },
+                               2 * kStepSeconds),
+                  0)
             << LogsOf(h);
 
+        // The box stays open until the test lets it go: what comes before then came with it open.
         RawPeer bea = RawPeer::Connect(host.port);
-        EXPECT_TRUE(bea.Hear("IP ^", 3)) << bea.heard() << LogsOf(h);
+        EXPECT_TRUE(bea.Hear("IP ^", kStepSeconds)) << bea.heard() << LogsOf(h);
         bea.Send("IP ^ 8. 4. 0\nNM Bea\n");
         if (!c.quitter) {
-            EXPECT_TRUE(bea.Hear("\nNM ", 3)) << bea.heard() << LogsOf(h);
+            EXPECT_TRUE(bea.Hear("\nNM ", kStepSeconds)) << bea.heard() << LogsOf(h);
         }
         EXPECT_TRUE(bea.connected());
 
         std::ofstream(h / "release") << "\n";
-        EXPECT_TRUE(bea.Hear("\nNM ", 10)) << bea.heard() << LogsOf(h);
+        EXPECT_TRUE(bea.Hear("\nNM ", kStepSeconds)) << bea.heard() << LogsOf(h);
         EXPECT_GE(SecondsUntil(
                       [&] {
                           ann.Answer();
                           bea.Hear("\x01", 0.05);
                           return bea.heard().find("\nLO ") != std::string::npos;
                       },
-                      15),
+                      kStepSeconds),
                   0)
             << bea.heard() << LogsOf(h);
         EXPECT_FALSE(Says(h / "table", "left before taking a seat")) << LogsOf(h);
@@ -163,8 +167,11 @@ TEST(NetLoopback, FriendsWhoConnectTogetherAreEachGreetedInTurn) {
         ASSERT_LT(next, friends.size()) << friends[0].heard() << "|" << friends[1].heard() << "|"
                                         << friends[2].heard() << "|" << LogsOf(h);
         greeted[next] = true;
-        // The first answer waits a moment, so that the host has taken every connection first.
-        if (round == 0) std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        // The first answer waits until the host has taken every connection.
+        if (round == 0) {
+            ASSERT_GE(SecondsUntil([&] { return WaitingToBeTaken(host.port) == 0; }, kStepSeconds),
+                      0);
+        }
         friends[next].Send("IP ^ 8. 4. 0\n");
     }
 }

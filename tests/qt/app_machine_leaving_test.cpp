@@ -91,7 +91,7 @@ TEST(NetLoopback, APlayerWhoLeftIsNamedOnNoTableThatStays) {
         host.name = "Dan";
         host.side = 10;
         std::vector<fs::path> homes{copies.Start(host)}, stay{homes[0]};
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        ASSERT_TRUE(UntilListening(host.port)) << LogsOf(homes);
         // Carol, then Frank, then (four players) Eve, in that order at the table.
         std::vector<AnsweringRemote> raw;
         std::optional<size_t> frank;
@@ -112,7 +112,12 @@ TEST(NetLoopback, APlayerWhoLeftIsNamedOnNoTableThatStays) {
                 frank = homes.size() - 1;
             else
                 stay.push_back(homes.back());
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            // The next one joins once this one is greeted, and so sits after it.
+            ASSERT_GE(
+                AnsweringUntil(
+                    raw, [&] { return Says(homes.back() / "steps", "step 2 "); }, 2 * kStepSeconds),
+                0)
+                << LogsOf(homes);
         }
         const auto hostSays = [&](const std::string& text) {
             return Says(homes[0] / "table", text);
@@ -122,18 +127,20 @@ TEST(NetLoopback, APlayerWhoLeftIsNamedOnNoTableThatStays) {
                                      ? std::string(kLeaver) + "'s program sent something"
                                      : std::string(kLeaver) + " quit the game.";
         ASSERT_GE(AnsweringUntil(
-                      raw, [&] { return TurnsLogged(homes[0]) >= 1; }, 90),
+                      raw, [&] { return TurnsLogged(homes[0]) >= 1; }, 2 * kStepSeconds),
                   0)
             << LogsOf(homes);
         if (c.way == Way::StoppedThenCut) {
             kill(copies.Pid(*frank), SIGSTOP);
-            EXPECT_GE(SecondsUntil([&] { return hostSays("Waiting for Frank..."); }, 60), 0)
+            EXPECT_GE(
+                SecondsUntil([&] { return hostSays("Waiting for Frank..."); }, 20 + kStepSeconds),
+                0)
                 << LogsOf(homes);
         }
         if (c.way == Way::Cut || c.way == Way::StoppedThenCut) copies.Kill(*frank);
         if (c.way == Way::TurnedAway) raw[0].peer.Send("PC  99# 1\n");
         ASSERT_GE(AnsweringUntil(
-                      raw, [&] { return hostSays(left); }, 60),
+                      raw, [&] { return hostSays(left); }, kStepSeconds),
                   0)
             << LogsOf(homes);
         // Every copy that stays names only the players still seated.
@@ -142,7 +149,7 @@ TEST(NetLoopback, APlayerWhoLeftIsNamedOnNoTableThatStays) {
             EXPECT_GE(
                 AnsweringUntil(
                     raw, [&] { return NamingLines(home).empty() && NamelessPanels(home).empty(); },
-                    10),
+                    kStepSeconds),
                 0)
                 << NamingLines(home) << NamelessPanels(home) << LogsOf(homes);
         }

@@ -57,7 +57,7 @@ fs::path HostWithAnn(Copies& copies, MachineSetup& host, std::optional<RawPeer>&
     host.port = FreePort();
     const fs::path h = copies.Start(host);
     ann.emplace(JoinWhenListening(host.port));
-    EXPECT_TRUE(ann->Hear("IP ^", 10)) << ann->heard();
+    EXPECT_TRUE(ann->Hear("IP ^", kStepSeconds)) << ann->heard();
     ann->Send("IP ^ 8. 4. 0\nNM Ann\n");
     size_t layouts = 0;
     EXPECT_GE(SecondsUntil(
@@ -68,7 +68,7 @@ fs::path HostWithAnn(Copies& copies, MachineSetup& host, std::optional<RawPeer>&
                           ann->Send("LO\n");
                       return Says(h / "table", "Number of players is 3");
                   },
-                  20),
+                  kStepSeconds),
               0)
         << LogsOf(h);
     return h;
@@ -109,18 +109,20 @@ TEST(NetLoopback, AJoinerWhoseNameCannotBeTakenIsToldWhyOnBothSides) {
         std::optional<RawPeer> ann;
         const fs::path h = HostWithAnn(copies, host, ann);
         RawPeer mallory = RawPeer::Connect(host.port);
-        ASSERT_TRUE(mallory.Hear("IP ^", 5)) << mallory.heard();
+        ASSERT_TRUE(mallory.Hear("IP ^", kStepSeconds)) << mallory.heard();
         mallory.Send("IP ^ 8. 4. 0\nNM " + c.name + "\n");
         if (c.why.empty()) {
             // Taken under the name, as every player's table will name it.
-            EXPECT_TRUE(mallory.Hear("|" + c.kept + "|", 10)) << mallory.heard() << LogsOf(h);
+            EXPECT_TRUE(mallory.Hear("|" + c.kept + "|", kStepSeconds))
+                << mallory.heard() << LogsOf(h);
             EXPECT_TRUE(mallory.connected());
         } else {
-            EXPECT_TRUE(mallory.HearClosed(5)) << mallory.heard();
+            EXPECT_TRUE(mallory.HearClosed(kStepSeconds)) << mallory.heard();
             EXPECT_NE(mallory.heard().find(kRefused + c.why + "."), std::string::npos)
                 << mallory.heard();
-            EXPECT_GE(
-                SecondsUntil([&] { return Says(h / "table", "was turned away: " + c.why); }, 5), 0)
+            EXPECT_GE(SecondsUntil([&] { return Says(h / "table", "was turned away: " + c.why); },
+                                   kStepSeconds),
+                      0)
                 << LogsOf(h);
         }
         NothingOutside(copies, 1);
@@ -139,7 +141,7 @@ TEST(NetLoopback, AJoiningCopyTurnedAwayForItsNameSaysWhy) {
     joiner.name = "p0";
     joiner.leaveIfCut = 1;
     const fs::path j = copies.Start(joiner);
-    EXPECT_GE(copies.UntilEnded(1, 30), 0) << LogsOf(j);
+    EXPECT_GE(copies.UntilEnded(1, 2 * kStepSeconds), 0) << LogsOf(j);
     EXPECT_TRUE(copies.EndedCleanly(1));
     EXPECT_TRUE(Says(j / "boxes", std::string("[Impossible] ") + kRefused + kTaken + "."))
         << LogsOf(j);
@@ -149,7 +151,7 @@ TEST(NetLoopback, AJoiningCopyTurnedAwayForItsNameSaysWhy) {
                                   "A player who tried to join as \"p0\" was turned away: " +
                                       std::string(kTaken) + ".");
                   },
-                  5),
+                  kStepSeconds),
               0)
         << LogsOf(h);
     NothingOutside(copies, 2);
@@ -164,15 +166,15 @@ TEST(NetLoopback, TheNoticeOfAJoinerTurnedAwayStandsClearOfTheWaitingNotice) {
     host.port = FreePort();
     const fs::path h = copies.Start(host);
     RawPeer joiner = JoinWhenListening(host.port);
-    ASSERT_TRUE(joiner.Hear("IP ^", 10)) << joiner.heard();
+    ASSERT_TRUE(joiner.Hear("IP ^", kStepSeconds)) << joiner.heard();
     joiner.Send("IP ^ 8. 4. 0\nNM a/b\n");
-    EXPECT_TRUE(joiner.HearClosed(5)) << joiner.heard();
+    EXPECT_TRUE(joiner.HearClosed(kStepSeconds)) << joiner.heard();
     EXPECT_GE(SecondsUntil(
                   [&] {
                       return Says(h / "table", "Label9_0: WAITING for Opponent") &&
                              Says(h / "table", "A player who tried to join as \"a/b\" was");
                   },
-                  10),
+                  kStepSeconds),
               0)
         << LogsOf(h);
     EXPECT_EQ(Overlaps(h), "");

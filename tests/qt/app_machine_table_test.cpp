@@ -104,7 +104,7 @@ TEST_P(EveryCopyPlaysTheSameGame, ToTheSameEnd) {
     host.side = 10;
     host.seed = t.seed;
     std::vector<fs::path> homes{copies.Start(host)};
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_TRUE(UntilListening(host.port)) << StepsOf(homes);
     MachineSetup remote;
     remote.port = host.port;
     for (int i = 1; i < t.players; ++i) {
@@ -112,7 +112,8 @@ TEST_P(EveryCopyPlaysTheSameGame, ToTheSameEnd) {
         if (i + 1 == t.players) remote.competition = "cup1";
         homes.push_back(copies.Start(remote));
     }
-    const bool ended = copies.WaitAll(150);
+    // Each copy takes the machine's cores in turn: a loaded machine takes its time for more.
+    const bool ended = copies.WaitAll(75.0 * t.players);
     ASSERT_TRUE(ended) << StepsOf(homes);
     EXPECT_TRUE(Says(homes[0] / "steps", "menu 3 row 7"));
     EXPECT_EQ(FirstTurn(homes[0]), t.first);
