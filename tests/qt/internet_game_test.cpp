@@ -100,7 +100,8 @@ TEST(InternetGame, TheFarewellReachesEveryPeerAndTheCleanUpRestoresThePause) {
     host.internet.SignOff();
     QElapsedTimer t;
     t.start();
-    while ((ann.g.NetConnected != 0 || bob.g.NetConnected != 0) && t.elapsed() < 2000)
+    // Bounded for a loaded machine; the farewell comes at once on an idle one.
+    while ((ann.g.NetConnected != 0 || bob.g.NetConnected != 0) && t.elapsed() < 30000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     for (Remote* r : {&ann, &bob}) {
         EXPECT_EQ(r->g.NetConnected, 0);

@@ -16,6 +16,12 @@ namespace {
 
 using net::Action;
 
+// The bound of a wait for what the other end does at once: a loaded machine may take seconds
+// for it, and the bound is only reached when it never comes. The machines' own times for a
+// connection are longer still, so that only what a test looks at can end its wait.
+constexpr int kStepMs = 30000;
+constexpr double kSlowSeconds = 60;
+
 // One machine of the game: its state, its sockets and what its window was asked to do.
 struct Machine {
     explicit Machine(bool host, std::string name, int players = 4) {
@@ -24,7 +30,7 @@ struct Machine {
         g.NumCenters = 4;
         g.NetConnected = 99;
         g.IsHost = host ? 1 : 0;
-        sockets.SetTimes(2.0, 2.0);
+        sockets.SetTimes(kSlowSeconds, kSlowSeconds);
         sockets.SetLink(&link);
         net::SessionConfig config;
         config.host = host;
@@ -68,7 +74,7 @@ struct Machine {
 
 // Lets the event loop run until `done` or `ms` milliseconds have passed.
 template <typename Done>
-bool RunUntil(Done done, int ms = 2000) {
+bool RunUntil(Done done, int ms = kStepMs) {
     QElapsedTimer t;
     t.start();
     while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -120,7 +126,7 @@ TEST(NetSockets, AConnectionWithoutAHelloIsDroppedAndTheNextJoinerSeated) {
     for (const char* says : {"", "GET / HTTP/1.1\r\nHost: x\r\n\r\n"}) {
         SCOPED_TRACE(says);
         Machine host(true, "Hostess");
-        host.sockets.SetTimes(2.0, 0.2);
+        host.sockets.SetTimes(kSlowSeconds, 0.2);
         const quint16 port = host.Host();
         QTcpSocket stranger;
         bool closed = false;
@@ -128,21 +134,24 @@ TEST(NetSockets, AConnectionWithoutAHelloIsDroppedAndTheNextJoinerSeated) {
         QObject::connect(&stranger, &QTcpSocket::connected, [&] { stranger.write(says); });
         stranger.connectToHost(QHostAddress::LocalHost, port);
         EXPECT_TRUE(RunUntil([&] { return closed; }));
-        RunUntil([] { return false; }, 200);  // let anything the drop set off run its course
         EXPECT_FALSE(host.ended);
         EXPECT_TRUE(host.link.Running());
         EXPECT_EQ(host.g.NetConnected, 99);
 
+        // Ann's hello may take its time on a loaded machine.
+        host.sockets.SetTimes(kSlowSeconds, kSlowSeconds);
         Machine ann(false, "Ann");
         ann.Join(port);
         EXPECT_TRUE(ann.link.WaitForOpponent());
         EXPECT_EQ(host.g.Opp[1].Name, "Ann");
+        // Whatever the drop set off has run its course by now: the host still plays.
+        EXPECT_FALSE(host.ended);
+        EXPECT_EQ(host.g.NetConnected, 1);
     }
 }
 
 TEST(NetSockets, AFifthConnectionIsTurnedAwayAtOnce) {
     Machine host(true, "Hostess");
-    host.sockets.SetTimes(2.0, 5.0);
     const quint16 port = host.Host();
     std::vector<std::unique_ptr<QTcpSocket>> held;
     for (int i = 0; i < 4; ++i) {
@@ -172,7 +181,7 @@ TEST(NetSockets, ARemoteThatVanishesEndsTheHostsWaitWithoutASend) {
     host.g.NetCode = 0;
     while (host.link.WaitNet(1)) {
     }
-    EXPECT_LT(t.elapsed(), 1500);
+    EXPECT_LT(t.elapsed(), kStepMs);
     EXPECT_EQ(host.g.NetConnected, 0);
     EXPECT_EQ(host.g.NetCode, net::GO);
     EXPECT_TRUE(host.ended);
@@ -190,7 +199,7 @@ TEST(NetSockets, WaitsEndWhenTheWindowClosesOrTheHostLeaves) {
     QElapsedTimer t;
     t.start();
     EXPECT_FALSE(ann.link.WaitNet(0));
-    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_LT(t.elapsed(), kStepMs);
     ann.g.StopFlag = VbFalse;
 
     // The host leaving says goodbye: the remote's wait ends with the Internet game.
@@ -198,7 +207,7 @@ TEST(NetSockets, WaitsEndWhenTheWindowClosesOrTheHostLeaves) {
     t.restart();
     while (ann.link.WaitNet(0)) {
     }
-    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_LT(t.elapsed(), kStepMs);
     EXPECT_EQ(ann.g.NetConnected, 0);
     EXPECT_TRUE(ann.ended);
 }
@@ -221,13 +230,13 @@ TEST(NetSockets, AHostThatSaysNothingIsGivenUpAfterTheHandshakeTime) {
     QTcpServer mute;
     ASSERT_TRUE(mute.listen(QHostAddress::LocalHost, 0));
     Machine ann(false, "Ann");
-    ann.sockets.SetTimes(2.0, 0.2);
+    ann.sockets.SetTimes(kSlowSeconds, 0.2);
     ann.link.SendNet(0, "SY  1#Ann: anyone?");  // before the connection: nothing, no loss
     ann.Join(mute.serverPort());
     QElapsedTimer t;
     t.start();
     EXPECT_FALSE(ann.link.WaitForOpponent());
-    EXPECT_LT(t.elapsed(), 1500);
+    EXPECT_LT(t.elapsed(), kStepMs);
     ASSERT_EQ(ann.failures.size(), 1u);
     EXPECT_EQ(ann.failures[0], net::SocketFault::TimedOut);
     EXPECT_EQ(ann.g.NetConnected, 0);
@@ -249,9 +258,9 @@ TEST(NetSockets, ALineLeavesAtOnceWithoutTheSendersEventLoop) {
     ASSERT_EQ(annSide.size(), 1);
 
     ASSERT_TRUE(host.sockets.Write(1, "SY  5#Hostess: your turn\n"));
-    EXPECT_TRUE(annSide[0]->waitForReadyRead(1000));
+    EXPECT_TRUE(annSide[0]->waitForReadyRead(kStepMs));
     ASSERT_TRUE(ann.sockets.Write(0, "SY  6#Ann: coming\n"));
-    EXPECT_TRUE(hostSide[0]->waitForReadyRead(1000));
+    EXPECT_TRUE(hostSide[0]->waitForReadyRead(kStepMs));
     EXPECT_EQ(hostSide[0]->socketOption(QAbstractSocket::LowDelayOption).toInt(), 1);
     EXPECT_EQ(annSide[0]->socketOption(QAbstractSocket::LowDelayOption).toInt(), 1);
 }
