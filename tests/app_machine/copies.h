@@ -258,4 +258,47 @@ class Copies {
     std::vector<Copy> copies_;
 };
 
+// The turn end the host copy's player looks at while its turn has begun and it has made no move
+// yet: the last line of its positions log is the turn start it logged ("<turn end> turn:1,"),
+// not yet the move it logs before a card leaves ("drag ..."). 0 at any other moment.
+inline int HostLooksAt(const fs::path& h) {
+    std::string positions = ReadFile(h / "positions");
+    while (!positions.empty() && positions.back() == '\n') positions.pop_back();
+    const std::string last = positions.substr(positions.rfind('\n') + 1);
+    const size_t space = last.find(' ');
+    if (space == std::string::npos || last.compare(space, 8, " turn:1,") != 0) return 0;
+    return std::atoi(last.c_str());
+}
+
+// The process has been stopped by a signal.
+inline bool StoppedNow(pid_t pid) {
+    const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+    const size_t close = stat.rfind(')');
+    return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'T';
+}
+
+// Stops the remote copy `remote` (SIGSTOP) while the host's player looks at one of its turns, at
+// turn end `from` or later, before its first move: every play of that turn then leaves after the
+// stop and waits on the stopped copy. A stop that came after the host's first move is undone
+// (SIGCONT) and made again at the host's next turn. True once the copy is stopped in time.
+inline bool StopWhileTheHostLooks(Copies& copies, size_t remote, const fs::path& h, int from) {
+    const pid_t pid = copies.Pid(remote);
+    for (int tried = from - 1; tried < 64;) {
+        int turn = 0;
+        const double seen = SecondsUntil(
+            [&] {
+                turn = HostLooksAt(h);
+                return turn > tried;
+            },
+            2 * kStepSeconds);
+        if (seen < 0) return false;
+        kill(pid, SIGSTOP);
+        if (SecondsUntil([&] { return StoppedNow(pid); }, kStepSeconds) < 0) return false;
+        if (HostLooksAt(h) == turn) return true;
+        kill(pid, SIGCONT);
+        tried = turn;
+    }
+    return false;
+}
+
 }  // namespace app_copies

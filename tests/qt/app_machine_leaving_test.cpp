@@ -90,6 +90,8 @@ TEST(NetLoopback, APlayerWhoLeftIsNamedOnNoTableThatStays) {
         MachineSetup host = HostFor(c.players);
         host.name = "Dan";
         host.side = 10;
+        // The host's player looks at its turns a while: Frank is stopped meanwhile.
+        if (c.way == Way::StoppedThenCut) host.think = 2;
         std::vector<fs::path> homes{copies.Start(host)}, stay{homes[0]};
         ASSERT_TRUE(UntilListening(host.port)) << LogsOf(homes);
         // Carol, then Frank, then (four players) Eve, in that order at the table.
@@ -131,7 +133,9 @@ TEST(NetLoopback, APlayerWhoLeftIsNamedOnNoTableThatStays) {
                   0)
             << LogsOf(homes);
         if (c.way == Way::StoppedThenCut) {
-            kill(copies.Pid(*frank), SIGSTOP);
+            // Stopped on his own turn before a move, he would hold nobody up yet: he is stopped
+            // while the host's player looks at its turn, whose plays then wait on him.
+            ASSERT_TRUE(StopWhileTheHostLooks(copies, *frank, homes[0], 1)) << LogsOf(homes);
             EXPECT_GE(
                 SecondsUntil([&] { return hostSays("Waiting for Frank..."); }, 20 + kStepSeconds),
                 0)

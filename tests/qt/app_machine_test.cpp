@@ -235,53 +235,6 @@ TEST(AppMachine, AQuietRemoteIsNamedAfterItsQuietTimeAndAWrongAnswerIsCutOff) {
     }
 }
 
-namespace {
-
-// The turn end the host copy's player looks at while its turn has begun and it has made no move
-// yet: the last line of its positions log is the turn start it logged ("<turn end> turn:1,"),
-// not yet the move it logs before a card leaves ("drag ..."). 0 at any other moment.
-int HostLooksAt(const fs::path& h) {
-    const std::vector<std::string> lines = Lines(ReadFile(h / "positions"));
-    if (lines.empty()) return 0;
-    const std::string& last = lines.back();
-    const size_t space = last.find(' ');
-    if (space == std::string::npos || last.compare(space, 8, " turn:1,") != 0) return 0;
-    return std::atoi(last.c_str());
-}
-
-// The process has been stopped by a signal.
-bool StoppedNow(pid_t pid) {
-    const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
-    const size_t close = stat.rfind(')');
-    return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'T';
-}
-
-// Stops the remote copy `remote` (SIGSTOP) while the host's player looks at one of its turns, at
-// turn end `from` or later, before its first move: every play of that turn then leaves after the
-// stop and waits on the stopped copy. A stop that came after the host's first move is undone
-// (SIGCONT) and made again at the host's next turn. True once the copy is stopped in time.
-bool StopWhileTheHostLooks(Copies& copies, size_t remote, const fs::path& h, int from) {
-    const pid_t pid = copies.Pid(remote);
-    for (int tried = from - 1; tried < 64;) {
-        int turn = 0;
-        const double seen = SecondsUntil(
-            [&] {
-                turn = HostLooksAt(h);
-                return turn > tried;
-            },
-            2 * kStepSeconds);
-        if (seen < 0) return false;
-        kill(pid, SIGSTOP);
-        if (SecondsUntil([&] { return StoppedNow(pid); }, kStepSeconds) < 0) return false;
-        if (HostLooksAt(h) == turn) return true;
-        kill(pid, SIGCONT);
-        tried = turn;
-    }
-    return false;
-}
-
-}  // namespace
-
 // A real remote copy stopped (SIGSTOP) while the host's player looks at its turn: the host's
 // first play waits on it, and once it has been quiet for 20 s, not before, the host's table names
 // it. Continued (SIGCONT), it answers and both copies play on the same game until the host's
