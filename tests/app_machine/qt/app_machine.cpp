@@ -427,6 +427,13 @@ bool AppMachine::MenuCommand(int menu, int row) {
     return true;
 }
 
+// A command chosen once: `done` is set before it, as the ticks that run inside the command's
+// waits would otherwise choose it again, and then keeps whether the menu took the press.
+void AppMachine::MenuOnce(bool& done, int menu, int row) {
+    done = true;
+    done = MenuCommand(menu, row);
+}
+
 void AppMachine::Drag(int slot, const char* toRow, int toIndex) {
     QWidget* main = MainWindowOf();
     auto* view = main ? main->findChild<TableView*>() : nullptr;
@@ -490,7 +497,10 @@ void AppMachine::Act() {
             everConnected_ = false;
             tableSet_ = rulesSet_ = false;
             dialogSeen_ = false;
-            if (MenuCommand(kInternetMenu, 0)) step_ = Step::Joining;
+            // The step moves on before the command: the connection dialog and the wait for the
+            // host run inside the press, and the ticks that run there must not connect again.
+            step_ = Step::Joining;
+            if (!MenuCommand(kInternetMenu, 0)) step_ = Step::Connect;
             return;
         case Step::Joining: {
             // The command opens the connection dialog a moment after the menu's row.
@@ -506,7 +516,7 @@ void AppMachine::Act() {
                 return;
             }
             if (s_.host && (s_.players > 2 || s_.side != 0) && !tableSet_) {
-                tableSet_ = MenuCommand(kInternetMenu, 7);  // Host Setup and Rules
+                MenuOnce(tableSet_, kInternetMenu, 7);  // Host Setup and Rules
                 return;
             }
             // A joiner greeted but not (yet) given a seat does not count.
@@ -514,7 +524,7 @@ void AppMachine::Act() {
             for (int i = 1; i <= 4; ++i)
                 seated += G.NetSeats[i].Kind != 0 && G.NetSeats[i].Seat != 0;
             if (s_.host && s_.early && !early_ && tableSet_ && seated >= 1) {
-                early_ = MenuCommand(kInternetMenu, s_.early == 1 ? 10 : 7);
+                MenuOnce(early_, kInternetMenu, s_.early == 1 ? 10 : 7);
                 return;
             }
             if (s_.host ? seated == s_.players - 1 : everConnected_) step_ = Step::Seated;
@@ -531,7 +541,7 @@ void AppMachine::Act() {
             // every seat taken, by a remote as the game is offered to it.
             if (!s_.competition.empty() && !competitionChosen_ &&
                 (s_.host || (deal && G.NetCode != 0))) {
-                competitionChosen_ = MenuCommand(kInternetMenu, 3);  // Internet Players Setup
+                MenuOnce(competitionChosen_, kInternetMenu, 3);  // Internet Players Setup
                 return;
             }
             if (!s_.chat.empty() && !chatted_) {
@@ -544,21 +554,26 @@ void AppMachine::Act() {
                 root_.CurrentGame().Rng.Rnd(-1);
                 root_.CurrentGame().Rng.Randomize(s_.seed);
             }
-            if (s_.host ? MenuCommand(kInternetMenu, 10) : deal && G.NetCode != 0) {
+            if (s_.host || (deal && G.NetCode != 0)) {
+                const Step before = step_;
                 turnEnds_ = 0;
                 lastTurn_ = seenTurn_ = 0;
                 // A game saved in one game may be sent in the next.
                 sent_ = restarted_ = ended_ = false;
                 resumedAt_ = 0;
+                // Playing before the command, whose waits run the ticks: they must not deal again.
                 step_ = Step::Playing;
-                if (!s_.host) Press(deal);
+                if (!s_.host)
+                    Press(deal);
+                else if (!MenuCommand(kInternetMenu, 10))
+                    step_ = before;
             }
             return;
         case Step::Playing:
             if (const std::string notice = s_.endOnWait && !ended_ ? WaitNotice() : "";
                 !notice.empty()) {
                 Note("waits", notice);
-                ended_ = MenuCommand(kInternetMenu, 0);
+                MenuOnce(ended_, kInternetMenu, 0);
                 return;
             }
             if (Disconnected()) {
@@ -577,7 +592,7 @@ void AppMachine::Act() {
             if (!s_.host && s_.endAt && !ended_ && turnEnds_ >= s_.endAt && G.Pturn == 1 &&
                 G.Pturn == lastTurn_ && Idle() && Now() >= commandAfter_) {
                 // A remote's player ends the game from its own menu at its turn.
-                ended_ = MenuCommand(kInternetMenu, 0);
+                MenuOnce(ended_, kInternetMenu, 0);
                 return;
             }
             if (deal && !s_.host) {
@@ -606,17 +621,17 @@ void AppMachine::ActHost() {
     const bool first = games_ == 0;
     if (step_ == Step::Playing && settled) {
         if (first && s_.saveAt && !saved_ && turnEnds_ >= s_.saveAt) {
-            saved_ = MenuCommand(kInternetMenu, 4);
+            MenuOnce(saved_, kInternetMenu, 4);
         } else if (games_ + 1 == s_.sendGame && s_.sendAt && saved_ && !sent_ &&
                    turnEnds_ >= s_.sendAt) {
-            sent_ = MenuCommand(kInternetMenu, 5);
             resumedAt_ = turnEnds_;
+            MenuOnce(sent_, kInternetMenu, 5);
         } else if (first && s_.restartAt && !restarted_ && turnEnds_ >= s_.restartAt) {
-            restarted_ = MenuCommand(kInternetMenu, 9);
             resumedAt_ = turnEnds_;
+            MenuOnce(restarted_, kInternetMenu, 9);
         } else if (s_.endAt && !ended_ &&
                    turnEnds_ >= std::max(s_.endAt, resumedAt_ + kTurnsAfterResume)) {
-            ended_ = MenuCommand(kInternetMenu, 0);
+            MenuOnce(ended_, kInternetMenu, 0);
         } else {
             PlayTurn();
         }

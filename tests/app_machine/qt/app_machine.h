@@ -62,6 +62,7 @@ class AppMachine : public QObject {
     void ActLocal();
     void PlayTurn();
     bool MenuCommand(int menu, int row);
+    void MenuOnce(bool& done, int menu, int row);
     void Press(QAbstractButton* button);
     void Drag(int slot, const char* toRow, int toIndex);
     bool Idle() const;
