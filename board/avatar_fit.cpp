@@ -1,14 +1,18 @@
 #include "board/avatar_fit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/table_design.h"
 
-AvatarBox AvatarBoxFor(int numPlayers, int screenWidthTwips, int centerTop) {
+AvatarBox AvatarBoxFor(int numPlayers, int screenWidthTwips, int centerTop, int arrowTop) {
     AvatarBox box;
     const bool narrow = screenWidthTwips <= 12000;
     if (numPlayers == 4 && narrow) {
-        box.width = box.height = 110;
+        // Square, and no lower than the arrow shown over the stock while an opponent plays: the
+        // stock stands a little higher with small cards, and the box is smaller there. An arrow
+        // not yet placed under the center (a table still being laid out) leaves the full box.
+        box.width = box.height = arrowTop > centerTop ? std::min(110, arrowTop - centerTop) : 110;
         // Against the center block's picture, which starts at 111, not on it.
         box.left = 1;
         box.top = centerTop;

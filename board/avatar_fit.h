@@ -10,8 +10,9 @@ struct AvatarBox {
     bool atRightEdge = true;  // Left = the window's width minus the avatar's
 };
 
-// `centerTop` is the Top of the center area (the small box stands level with it).
-AvatarBox AvatarBoxFor(int numPlayers, int screenWidthTwips, int centerTop);
+// `centerTop` is the Top of the center area (the small box stands level with it); `arrowTop` the
+// Top of the turn arrow over the stock, which the small box ends above.
+AvatarBox AvatarBoxFor(int numPlayers, int screenWidthTwips, int centerTop, int arrowTop);
 
 struct AvatarSize {
     int width = 0;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/avatar_fit.h"
 #include "board/clear_box.h"
 #include "board/label_names.h"
 #include "board/layout_control.h"
@@ -93,6 +94,8 @@ class TableLayout {
     // The rules and level captions at the table's left edge, as high as they cover nothing.
     void PlaceRulesCaptions();
     bool CaptionsKeepClearOf(std::string_view key, const ControlGeom& c) const;
+    // The avatar for a picture of w x h pixels, fitted into its box (0 x 0: the box itself).
+    void FitAvatarPicture(int pictureW, int pictureH);
 
     void Change_Display(int Action);
     void SetCardSize();
@@ -208,6 +211,7 @@ class TableLayout {
     void SwitchCardSize();
     void SizeInfoLabel();
     void PlaceAvatarBox();
+    AvatarBox AvatarBoxHere() const;
     // The right edge of the human's and the first opponent's hold-pile frames.
     double HoldFramesRight() const;
     void GoSmall();
@@ -224,6 +228,8 @@ class TableLayout {
     LabelNames labelNames_;
     LayoutRequests requests_;
     bool laidOut_ = false;
+    // The avatar picture's size, for fitting it again into a box that a display change moved.
+    int avatarPictureW_ = 0, avatarPictureH_ = 0;
 };
 
 // Rounds to the nearest integer, halves to the even neighbour, as the game's integer variables

@@ -142,8 +142,11 @@ void TableLayout::SizeDeckAndTurn() {
         marker->Left = frame.Left + frame.Width / 2 - marker->Width / 2;
     stock.Left = frame.Left + 5;
     stock.Top = frame.Top + 5;
-    // The emoticon keeps clear of the stock where it now stands.
+    // The emoticon keeps clear of the stock where it now stands, and the small avatar box of a
+    // narrow four-player table ends above its arrow.
     PlaceEmoticon();
+    if (NumPlayers == 4 && Narrow() && form_.IsLoaded("ImgAvatar"))
+        FitAvatarPicture(avatarPictureW_, avatarPictureH_);
 }
 
 void TableLayout::PlaceStatusArea() {

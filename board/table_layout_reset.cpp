@@ -64,8 +64,7 @@ void TableLayout::Show_PlayerNames(const Game& g) {
 // The avatar's box by players and screen; the picture loaded into it is fitted to the box.
 void TableLayout::PlaceAvatarBox() {
     ControlGeom& avatar = Ctl("ImgAvatar");
-    const AvatarBox box =
-        AvatarBoxFor(NumPlayers, ScreenWidth, static_cast<int>(Ctl("imgCenter").Top));
+    const AvatarBox box = AvatarBoxHere();
     avatar.Width = box.width;
     avatar.Height = box.height;
     avatar.Top = box.top;
@@ -73,6 +72,29 @@ void TableLayout::PlaceAvatarBox() {
     avatar.Left = box.atRightEdge ? form_.Width - avatar.Width : box.left;
     Ctl("imgSlap").Left = avatar.Left;
     Ctl("imgSlap").Top = avatar.Top;
+    PlaceRulesCaptions();
+}
+
+AvatarBox TableLayout::AvatarBoxHere() const {
+    const int centerTop = form_.IsLoaded("imgCenter") ? int(Ctl("imgCenter").Top) : 0;
+    return AvatarBoxFor(NumPlayers, ScreenWidth, centerTop, int(Ctl("ImgTurn2").Top));
+}
+
+void TableLayout::FitAvatarPicture(int pictureW, int pictureH) {
+    avatarPictureW_ = pictureW;
+    avatarPictureH_ = pictureH;
+    const AvatarBox box = AvatarBoxHere();
+    const AvatarSize size = FitAvatar(box.width, box.height, pictureW, pictureH);
+    ControlGeom& avatar = Ctl("ImgAvatar");
+    avatar.Width = size.width;
+    avatar.Height = size.height;
+    avatar.Top = box.top;
+    avatar.Left = box.atRightEdge ? form_.Width - size.width : box.left;
+    if (form_.IsLoaded("imgSlap")) {
+        Ctl("imgSlap").Left = avatar.Left;
+        Ctl("imgSlap").Top = avatar.Top;
+    }
+    // The rules and level captions keep clear of the avatar where it now stands.
     PlaceRulesCaptions();
 }
 

@@ -291,20 +291,7 @@ void QtBoard::LoadAvatar(const std::string& fileName) {
     if (!IsPlainFileName(fileName)) return;
     const QImage picture(QString::fromStdString(JoinPath(parts_.appFolder, "Avatars/" + fileName)));
     if (picture.isNull()) return;  // a missing or broken picture leaves the old avatar
-    const int centerTop = t.Form().IsLoaded("imgCenter") ? int(t.Ctl("imgCenter").Top) : 0;
-    const AvatarBox box = AvatarBoxFor(t.NumPlayers, t.ScreenWidth, centerTop);
-    const AvatarSize size = FitAvatar(box.width, box.height, picture.width(), picture.height());
-    ControlGeom& avatar = t.Ctl("ImgAvatar");
-    avatar.Width = size.width;
-    avatar.Height = size.height;
-    avatar.Top = box.top;
-    avatar.Left = box.atRightEdge ? t.Form().Width - size.width : box.left;
-    if (t.Form().IsLoaded("imgSlap")) {
-        t.Ctl("imgSlap").Left = avatar.Left;
-        t.Ctl("imgSlap").Top = avatar.Top;
-    }
-    // The rules and level captions keep clear of the avatar where it now stands.
-    t.PlaceRulesCaptions();
+    t.FitAvatarPicture(picture.width(), picture.height());
     parts_.view.SetAvatar(picture);
 }
 

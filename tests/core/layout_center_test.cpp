@@ -56,6 +56,38 @@ INSTANTIATE_TEST_SUITE_P(
         StockCase{"FourPlayersJustWide", 4, 4, 0, 12001, 800 - 120, 200, 71}),
     Title);
 
+// Four players on an 800-pixel screen: the avatar's box stands level with the center block's
+// picture (Top 213 - 16) and ends above the arrow over the stock, Top 22 + 7 + 5 above the stock
+// (PicCenter 3's Top + 22). Normal cards: pile 3 at 213 + 96 + 6, so the arrow at 303; small
+// cards: pile 3 at 213 + 80, the arrow at 281. A switch of card size moves the box with the arrow.
+TEST(AvatarBox, NarrowFourPlayersEndsAboveTheArrow) {
+    struct Case {
+        int mode;
+        double arrowTop;
+        int side;
+    };
+    for (const Case c : {Case{0, 303, 106}, Case{2, 281, 84}}) {
+        SCOPED_TRACE(c.mode);
+        TableLayout t = FreshTable(4, 4, c.mode, kScreen800);
+        for (bool switched : {false, true}) {
+            if (switched) {
+                t.Change_Display(1);
+                t.Change_Display(1);
+            }
+            EXPECT_DOUBLE_EQ(t.Ctl("ImgTurn2").Top, c.arrowTop);
+            const ControlGeom& avatar = t.Ctl("ImgAvatar");
+            EXPECT_DOUBLE_EQ(avatar.Left, 1);
+            EXPECT_DOUBLE_EQ(avatar.Top, 197);
+            EXPECT_DOUBLE_EQ(avatar.Width, c.side);
+            EXPECT_DOUBLE_EQ(avatar.Height, c.side);
+        }
+        // A picture wider than tall keeps its proportions within that height.
+        t.FitAvatarPicture(100, 82);
+        EXPECT_DOUBLE_EQ(t.Ctl("ImgAvatar").Width, c.mode == 0 ? 129 : 102);  // side * 100 / 82
+        EXPECT_DOUBLE_EQ(t.Ctl("ImgAvatar").Height, c.side);
+    }
+}
+
 TEST(WildLabels, AroundTheCenterBlock) {
     const TableLayout four = FreshTable(4, 4, 0, kScreen1024);
     // Block at 126,213 (piles 3 and 4 at Top 315), picture from Left 111, 182 wide.

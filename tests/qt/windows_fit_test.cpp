@@ -477,26 +477,42 @@ void CheckHoldCards(Program& p, const std::string& where, Findings& out) {
 }
 
 // A game dealt from a fixed seed and played by the computer at its fastest until the player is
-// on turn.
-void DealToThePlayersTurn(Program& p, Modals& modals, const std::string& where) {
+// on turn; the table is read once on the way while an opponent plays, the arrow over the stock
+// showing (into `out`). From the first seed an opponent of four players begins, from the other
+// one of three.
+constexpr unsigned kFourPlayersSeed = 1, kThreePlayersSeed = 4;
+void DealToThePlayersTurn(Program& p, Modals& modals, const std::string& where, Findings& out,
+                          unsigned seed) {
     modals.Answer("frmSpeed", [](QWidget* w) {
         w->findChild<QScrollBar*>("HScroll1")->setValue(5);
         w->findChild<QScrollBar*>("VScroll1")->setValue(0);
         Button(w, "Command1")->click();
     });
     p.root->Menus().Commands().Run(2, 0);
-    p.root->CurrentGame().Rng.Randomize(1);
-    p.root->Menus().Commands().Run(1, 0);
+    p.root->CurrentGame().Rng.Randomize(seed);
     const Game& g = p.root->game();
+    // The deal and the computer's plays run within the command's own waits.
+    bool read = false;
+    QTimer opponent;
+    QObject::connect(&opponent, &QTimer::timeout, [&] {
+        if (g.Dealing || !p.Layout().Ctl("ImgTurn2").Visible) return;
+        opponent.stop();
+        read = true;
+        CheckTable(p, where + " an opponent on turn", out);
+    });
+    opponent.start(1);
+    p.root->Menus().Commands().Run(1, 0);
     for (int i = 0; i < 3000 && !(g.Pturn == 1 && !g.ComputerBusy && !g.Dealing); ++i)
         QTest::qWait(10);
+    opponent.stop();
     ASSERT_EQ(g.Pturn, 1) << where;
+    EXPECT_TRUE(read) << where << ": no opponent's turn";
 }
 
 // With four players the last opponent has just played: the status bar and the avatar show that
 // opponent.
-void PlayToThePlayersTurn(Program& p, Modals& modals, const std::string& where) {
-    DealToThePlayersTurn(p, modals, where);
+void PlayToThePlayersTurn(Program& p, Modals& modals, const std::string& where, Findings& out) {
+    DealToThePlayersTurn(p, modals, where, out, kFourPlayersSeed);
     const Game& g = p.root->game();
     auto* panel5 = p.root->Window().findChild<QLabel*>("Panel5");
     ASSERT_EQ(panel5->text().toStdString(), g.Opp[static_cast<size_t>(g.NumPlayers - 1)].Name)
@@ -640,10 +656,12 @@ TEST(WindowsFit, EveryWindowAtEveryScreenSizeAndPlayerCount) {
         CompareTables(to3, CheckTable(p, at + "3 players", table), at + "2 -> 3 players", table);
         CheckCounter(p, at + "3 players", found);
         CheckDisplaySizes(p, at + "3 players", table, found);
-        if (screen.wholeTable) {
-            p.Close();
+        DealToThePlayersTurn(p, modals, at + "3 players", table, kThreePlayersSeed);
+        p.Close();
+        if (screen.wholeTable)
             CheckSmallCardsRowsUp(p, at + "3 players", table);
-        }
+        else
+            ASSERT_TRUE(p.Start(folder));
         const Geometry to2 = ChangeOpponents(p, modals, 1, at + "3 -> 2 players", table, found);
 
         // Two players, fresh; a window of 900 x 700 where the screen has room; a game's end.
@@ -688,13 +706,13 @@ TEST(WindowsFit, EveryWindowAtEveryScreenSizeAndPlayerCount) {
             CheckSmallCardsRowsUp(p, at + "4 players", table);
         else
             ASSERT_TRUE(p.Start(folder));
-        PlayToThePlayersTurn(p, modals, at + "4 players");
+        PlayToThePlayersTurn(p, modals, at + "4 players", table);
         ChangePlayer(p, modals, "Bea", true, at + "4 players -> new player", table, found);
         ASSERT_TRUE(p.Start(folder));
         ChangePlayer(p, modals, "Ada", false, at + "new player -> known player", table, found);
         // The tutorial during a four-player game.
         ASSERT_TRUE(p.Start(folder));
-        PlayToThePlayersTurn(p, modals, at + "4 players");
+        PlayToThePlayersTurn(p, modals, at + "4 players", table);
         TutorialAndExit(p, at + "4 players -> tutorial", table, found);
     }
     SetScreenConfig(screenBefore);
@@ -722,7 +740,7 @@ TEST(WindowsFit, TheAvatarStandsForTheNewCountOfPlayersDuringAGame) {
     CheckOpenWindows(p.root->Window(), "first start", beyondDesign);
     ChangeOpponents(p, modals, 2, "2 -> 3 players", beyondDesign, beyondDesign);
     ASSERT_TRUE(p.Start(folder));
-    DealToThePlayersTurn(p, modals, "3 players");
+    DealToThePlayersTurn(p, modals, "3 players", beyondDesign, kThreePlayersSeed);
     const Geometry changed = ChangeOpponents(p, modals, 3, where, beyondDesign, beyondDesign);
     ASSERT_TRUE(p.Start(folder));
     const Geometry fresh = CheckTable(p, "4 players", beyondDesign);
