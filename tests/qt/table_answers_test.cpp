@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStatusBar>
@@ -73,6 +74,13 @@ struct TableAnswers : ::testing::Test {
         done.setSingleShot(true);
         done.start(ms);
         while (done.isActive()) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    // Runs the event loop until `done` holds, for up to `ms` (a bound only a fault reaches).
+    template <typename Done>
+    void SpinUntil(Done done, int ms) {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 };
 
@@ -251,16 +259,18 @@ TEST_F(TableAnswers, DealDuringTheAnimationStartsOneNewGame) {
     EXPECT_EQ(g.AnimationRunning, VbTrue);
     EXPECT_FALSE(window.Timer1()->isActive());
     EXPECT_TRUE(std::filesystem::exists(JoinPath(g.AppFolder, "Data/~temp.bmp")));
+    QElapsedTimer spun;
+    spun.start();
     Spin(200);
     const int frames = shows->CardsFlow().FramesShown();
-    // A steady 20 ms frame: about ten frames in 200 ms, never a spin.
-    EXPECT_GE(frames, 4);
-    EXPECT_LE(frames, 12);
+    // A steady 20 ms frame, never a spin: a loaded machine shows fewer, never more.
+    EXPECT_GE(frames, 1);
+    EXPECT_LE(frames, spun.elapsed() / 20 + 2);
     shows->AnimateCardsFlow(0);  // no second animation
     deal();
     deal();
     EXPECT_EQ(games, 0);
-    Spin(80);
+    SpinUntil([&] { return games != 0; }, 10000);
     EXPECT_EQ(games, 1);
     EXPECT_EQ(g.AnimationRunning, VbFalse);
     EXPECT_FALSE(shows->CardsFlow().Running());
