@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +41,25 @@ inline std::string ReadFile(const fs::path& p) {
 
 inline bool Says(const fs::path& file, const std::string& text) {
     return ReadFile(file).find(text) != std::string::npos;
+}
+
+// What a copy logged of its steps, its boxes and its table, for a failure's message.
+inline std::string LogsOf(const fs::path& home) {
+    return ReadFile(home / "steps") + ReadFile(home / "boxes") + ReadFile(home / "table");
+}
+
+// The same of every copy of a game, each under its home's name.
+inline std::string LogsOf(const std::vector<fs::path>& homes) {
+    std::string logs;
+    for (const fs::path& home : homes)
+        logs += home.filename().string() + ":\n" + LogsOf(home) + "--\n";
+    return logs;
+}
+
+// The turns the copy has logged the table's digest of.
+inline size_t TurnsLogged(const fs::path& home) {
+    const std::string digests = ReadFile(home / "digests");
+    return static_cast<size_t>(std::count(digests.begin(), digests.end(), '\n'));
 }
 
 // A port of the loopback address that nothing listens on now.

@@ -14,10 +14,6 @@ using namespace app_copies;
 
 namespace {
 
-std::string LogsOf(const fs::path& home) {
-    return ReadFile(home / "steps") + ReadFile(home / "boxes") + ReadFile(home / "table");
-}
-
 // The chat lines' numbers, and their texts but for the host's word on whom it waits for (a
 // loaded machine may give one).
 struct Numbered {

@@ -46,10 +46,6 @@ Seated Join(int port, const std::string& name) {
     return s;
 }
 
-std::string LogsOf(const fs::path& home) {
-    return ReadFile(home / "steps") + ReadFile(home / "boxes") + ReadFile(home / "table");
-}
-
 }  // namespace
 
 // Each kind of box the host may have open as a friend connects: the Host Setup and Rules window,

@@ -56,19 +56,6 @@ std::string NamelessPanels(const fs::path& home) {
     return found;
 }
 
-size_t TurnsLogged(const fs::path& home) {
-    const std::string digests = ReadFile(home / "digests");
-    return static_cast<size_t>(std::count(digests.begin(), digests.end(), '\n'));
-}
-
-std::string LogsOf(const std::vector<fs::path>& homes) {
-    std::string logs;
-    for (const fs::path& home : homes)
-        logs += home.filename().string() + ":\n" + ReadFile(home / "steps") +
-                ReadFile(home / "boxes") + ReadFile(home / "table") + "--\n";
-    return logs;
-}
-
 }  // namespace
 
 TEST(NetLoopback, APlayerWhoLeftIsNamedOnNoTableThatStays) {

@@ -293,19 +293,6 @@ std::vector<fs::path> StartThree(Copies& copies,
     return homes;
 }
 
-size_t TurnsLogged(const fs::path& home) {
-    const std::string digests = ReadFile(home / "digests");
-    return static_cast<size_t>(std::count(digests.begin(), digests.end(), '\n'));
-}
-
-std::string LogsOf(const std::vector<fs::path>& homes) {
-    std::string logs;
-    for (const fs::path& home : homes)
-        logs += home.filename().string() + ":\n" + ReadFile(home / "steps") +
-                ReadFile(home / "boxes") + ReadFile(home / "table") + "--\n";
-    return logs;
-}
-
 // The remote's line once the host has ended the game for the others.
 constexpr const char* kHostEnded = "Host has ended this game. Wait for the start of a new game.";
 

@@ -28,10 +28,6 @@ size_t Count(const std::string& text, const std::string& what) {
     return n;
 }
 
-std::string LogsOf(const fs::path& home) {
-    return ReadFile(home / "steps") + ReadFile(home / "boxes") + ReadFile(home / "table");
-}
-
 // Nothing under the copies' root but their homes, and no file or folder named after the
 // joiner's name anywhere in them.
 void NothingOutside(const Copies& copies, size_t homes) {
