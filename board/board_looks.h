@@ -9,6 +9,9 @@
 // Colours are 0xRRGGBB.
 using Rgb = unsigned int;
 
+// The table's texts where the player has chosen no colour of their own.
+inline constexpr Rgb kCreamText = 0xFFF4C8;
+
 struct BoardLooks {
     i16 FaceDeck = 6;               // 0-5 number designs, 6 the built-in sheet, 7+ installed decks
     i16 BackStyle = 0;              // 0 the plain back on DeckColor, n >= 1 installed back n - 1
@@ -17,7 +20,7 @@ struct BoardLooks {
     i16 CardSoundSet = 0;           // 0 wooden card sounds, 1 metallic
     i16 PlaceholderStyle = VbTrue;  // True wood, False metallic (placeholders and skins)
     i16 MenuStyle = VbTrue;         // the drawn menu bar: True wood, False metallic
-    Rgb FontColor = 0xFFF4C8;       // the players' names and the message lines
+    Rgb FontColor = kCreamText;     // the players' names and the message lines
     i16 FontBackdrop = VbFalse;     // the remarks stand on the mat colour, not on the picture
 
     // BackgroundFiles[1..BackgroundCount] are the pictures of the backgrounds folder;

@@ -12,7 +12,6 @@
 #include "board/qt/table_view.h"
 
 namespace {
-constexpr Rgb kCream = 0xFFF4C8;
 // The message lines and the players' names: Label9_1 to Label9_6.
 constexpr int kLastNameLabel = 6;
 
@@ -63,7 +62,7 @@ QWidget* MakeWidgetOverPaintedTable(const std::string& key, const ControlGeom& c
             // go through them to what is underneath.
             if (key.rfind("Label9_", 0) == 0) label->setAttribute(Qt::WA_TransparentForMouseEvents);
             label->setAlignment(LabelTextAlignment(key));
-            label->setStyleSheet(LabelStyle(kCream, std::nullopt));
+            label->setStyleSheet(LabelStyle(kCreamText, std::nullopt));
             return label;
         }
         case ControlKind::CommandButton:
