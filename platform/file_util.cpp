@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -110,8 +112,37 @@ bool IsPlainFileName(const std::string& name) {
     return name.find_first_of("/\\:") == std::string::npos;
 }
 
+namespace {
+
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr size_t kTempLetters = 6;  // mkstemp's XXXXXX
+
+bool IsUnfinishedWrite(const std::string& name) {
+    const size_t at = name.rfind(kTempMark);
+    if (at == std::string::npos || at == 0) return false;
+    const std::string_view tail = std::string_view(name).substr(at + kTempMark.size());
+    return tail.size() == kTempLetters &&
+           std::all_of(tail.begin(), tail.end(), [](char c) { return std::isalnum(c & 0xff); });
+}
+
+}  // namespace
+
+int RemoveUnfinishedWrites(const std::string& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code typeEc;
+        if (!it->is_regular_file(typeEc) || !IsUnfinishedWrite(it->path().filename().string()))
+            continue;
+        std::error_code removeEc;
+        removed += fs::remove(it->path(), removeEc) ? 1 : 0;
+    }
+    return removed;
+}
+
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
-    std::string tmp = path + ".tmp-XXXXXX";
+    std::string tmp = path + std::string(kTempMark) + std::string(kTempLetters, 'X');
     std::vector<char> name(tmp.begin(), tmp.end());
     name.push_back('\0');
     int fd = ::mkstemp(name.data());

@@ -23,6 +23,12 @@ std::optional<std::uint64_t> ReadableFileSize(const std::string& path);
 // `error` says why.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error);
 
+// Removes from `folder` and every folder below it the temporary files of writes in one step
+// that never finished ("<file>.tmp-" and six letters or digits, as WriteFileAtomically names
+// them): the program ended between making one and renaming it, so the file it was for is whole,
+// old or new. Only while no other copy of the program uses the folder. Returns how many went.
+int RemoveUnfinishedWrites(const std::string& folder);
+
 // The real name of `name` in `folder`, compared without regard to case; nothing when absent.
 std::optional<std::string> FindNoCase(const std::string& folder, const std::string& name);
 

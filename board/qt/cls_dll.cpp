@@ -1,5 +1,6 @@
 #include "board/qt/cls_dll.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include "board/card_geometry.h"
 #include "board/qt/card_pictures.h"
 #include "board/qt/textures.h"
+#include "platform/file_util.h"
 
 ClsDll::ClsDll(std::vector<InstalledDeck> decks, QString cacheFolder)
     : decks_(std::move(decks)), cacheFolder_(std::move(cacheFolder)) {
@@ -78,8 +80,12 @@ QImage ClsDll::Render(int index, const QString& what, qreal dpr) {
         ok = RenderBack(svg, naming, img);
     }
     if (!ok) return {};
+    // Written in one step: a picture cut short by a stop half-way would load as a part.
     QDir().mkpath(cacheFolder_);
-    img.save(cached, "PNG");
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (buffer.open(QIODevice::WriteOnly) && img.save(&buffer, "PNG"))
+        WriteFileAtomically(cached.toStdString(), png.toStdString(), nullptr);
     return img;
 }
 

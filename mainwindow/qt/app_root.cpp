@@ -241,6 +241,8 @@ bool AppRoot::Start(const std::vector<std::string>& args, const std::string& sta
     if (!RefuseUnsetHooks()) return false;
     const bool existedBefore = std::filesystem::exists(appFolder_);
     if (!ClaimProgramFolder(lock_, appFolder_, dialogs_)) return false;
+    // Only now that no other copy can be writing here.
+    RemoveUnfinishedWrites(appFolder_);
     recordsWindows_->SetStagedFolder(stagedFolder);
     keys_->SetShippedFolder(stagedFolder);
     profiles_->SetShippedFolder(stagedFolder);

@@ -617,3 +617,33 @@ TEST(DamagedFiles, AFileOfTheGameThatWentMissingIsToldAsItIsPutBack) {
     ASSERT_TRUE(again.Start(folder));
     EXPECT_TRUE(again.boxes.empty());
 }
+
+// The program stopped between writing a file's new bytes beside it and putting them in its place
+// (killed, or the machine went down): the next start removes what that write left, without a
+// word, as the file itself is whole. Files only named alike are the player's and stay.
+TEST(DamagedFiles, WhatAWriteThatNeverFinishedLeftBesideAFileGoesAtTheNextStart) {
+    TestApp();
+    QTemporaryDir home, config;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    const std::string folder = home.path().toStdString() + "/Home";
+    PrepareHome(folder);
+    const struct {
+        const char* rel;
+        bool removed;
+    } files[] = {
+        {"Data/Prefs.sav.tmp-EgeD6L", true},   {"users/Ada.avt.tmp-0aZ9xQ", true},
+        {"Data/PMS/Zed.pms.tmp-Ab12Cd", true}, {"users/notes.tmp-EgeD6", false},
+        {"users/notes.tmp-EgeD6L7", false},    {"users/notes.tmp-EgeD6!", false},
+        {"users/.tmp-EgeD6L", false},          {"users/notes.tmp", false},
+    };
+    const std::string prefs = JoinPath(folder, "Data/Prefs.sav");
+    const auto whole = ReadWholeFile(prefs);
+    for (const auto& f : files)
+        ASSERT_TRUE(WriteFileAtomically(JoinPath(folder, f.rel), whole->substr(0, 100), nullptr));
+
+    ProgramRun run;
+    ASSERT_TRUE(run.Start(folder));
+    EXPECT_TRUE(run.boxes.empty());
+    for (const auto& f : files) EXPECT_EQ(fs::exists(JoinPath(folder, f.rel)), !f.removed) << f.rel;
+    EXPECT_EQ(run.root->CurrentGame().PlayerName, "Ada");
+}
