@@ -36,7 +36,7 @@ SaveDialogState SaveListFor(bool internetGame, const std::array<std::string, 11>
         st.titles[k] = IsDamaged(damaged, k) ? kDamagedSlotText
                        : t.empty()           ? "game " + Str(k)
                                              : WithoutNetMark(t);
-        st.boxes[k] = {st.titles[k], true, SlotLook::Rest};
+        st.boxes[k] = {st.titles[k], true, SlotLook::Rest, IsDamaged(damaged, k)};
     }
     st.boxes[save_records::kAutoSlot] = {"autosaved game", false, SlotLook::Rest};
     return st;
@@ -50,7 +50,8 @@ SaveDialogState RestoreListFor(const std::array<GameStateRecord, 12>& records, l
     for (int k = 1; k <= save_records::kAutoSlot; ++k) {
         SlotBox& box = st.boxes[k];
         box.enabled = false;
-        if (IsDamaged(damaged, k)) box.text = kDamagedSlotText;
+        box.damaged = IsDamaged(damaged, k);
+        if (box.damaged) box.text = kDamagedSlotText;
         if (k > recordCount || !HoldsGame(records[k]) || IsDamaged(damaged, k)) continue;
         box.enabled = true;
         box.text = WithoutNetMark(Trim(records[k].Title));

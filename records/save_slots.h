@@ -29,6 +29,8 @@ struct SlotBox {
     std::string text;
     bool enabled = true;
     SlotLook look = SlotLook::Rest;
+    // Its game cannot be restored: greyed at rest in both lists, also where a save may take it.
+    bool damaged = false;
 };
 
 // What the dialog was opened with and has decided.

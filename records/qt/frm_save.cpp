@@ -113,10 +113,13 @@ void FrmSave::Paint(int slot) {
         base = QPalette::ToolTipBase, text = QPalette::ToolTipText;
     if (st_.boxes[slot].look == SlotLook::Highlight)
         base = QPalette::Highlight, text = QPalette::HighlightedText;
-    // A slot that cannot be chosen keeps the greyed look of a disabled box.
+    // A slot that cannot be chosen keeps the greyed look of a disabled box, and a damaged one
+    // looks so at rest even where a save may take it.
+    const bool grey = st_.boxes[slot].damaged && st_.boxes[slot].look == SlotLook::Rest;
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         pal.setColor(group, QPalette::Base, palette().color(group, base));
-        pal.setColor(group, QPalette::Text, palette().color(group, text));
+        pal.setColor(group, QPalette::Text,
+                     palette().color(grey ? QPalette::Disabled : group, text));
     }
     box->setPalette(pal);
 }

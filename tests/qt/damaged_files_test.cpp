@@ -508,13 +508,18 @@ namespace {
 struct SlotShown {
     std::string text;
     bool enabled;
+    bool grey;  // its text is drawn in the colour of a disabled box's
 };
 
 std::vector<SlotShown> Slots(QWidget& window) {
     std::vector<SlotShown> shown;
     for (int k = 1; k <= save_records::kSlots; ++k) {
         auto* box = Find<QLineEdit>(window, QString("Text1_%1").arg(k));
-        shown.push_back({box->text().toStdString(), box->isEnabled()});
+        const QPalette& p = box->palette();
+        const QColor drawn =
+            p.color(box->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text);
+        shown.push_back({box->text().toStdString(), box->isEnabled(),
+                         drawn == p.color(QPalette::Disabled, QPalette::Text)});
     }
     return shown;
 }
@@ -569,8 +574,10 @@ TEST(DamagedFiles, SavedGamesThatCannotBeRestoredShowAsDamagedAndCannotBeChosen)
     ASSERT_EQ(restoreList.size(), 10u);
     EXPECT_EQ(restoreList[0].text, "Saved 1");
     EXPECT_TRUE(restoreList[0].enabled);
+    EXPECT_FALSE(restoreList[0].grey);
     EXPECT_EQ(restoreList[1].text, kDamagedSlotText);
     EXPECT_FALSE(restoreList[1].enabled);
+    EXPECT_TRUE(restoreList[1].grey);
     EXPECT_FALSE(restoreList[2].enabled);
     EXPECT_EQ(hint, "Select a game slot!");
     Game& g = run.root->CurrentGame();
@@ -580,8 +587,11 @@ TEST(DamagedFiles, SavedGamesThatCannotBeRestoredShowAsDamagedAndCannotBeChosen)
     QApplication::processEvents();
     ASSERT_EQ(saveList.size(), 10u);
     EXPECT_EQ(saveList[0].text, "Saved 1");
+    EXPECT_FALSE(saveList[0].grey);
     EXPECT_EQ(saveList[1].text, kDamagedSlotText);
+    EXPECT_TRUE(saveList[1].grey);
     EXPECT_TRUE(saveList[1].enabled) << "a game saved there takes its place";
+    EXPECT_FALSE(saveList[2].grey);
 }
 
 // A file of the game that went missing between two runs is put back from the game's own copy,
