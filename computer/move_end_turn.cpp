@@ -4,7 +4,6 @@
 #include "computer/turn_watcher.h"
 #include "engine/engine.h"
 #include "engine/net_wait.h"
-#include "engine/turn_order.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ void ComputerPlayer::Move_End_Turn(PileRow row) {
 
     if (sv.records) sv.records->StatsCk(3, 4);
     engine.GoUpdateOpponents();
-    AdvanceTurn(g);
+    engine.PassTurn();
     g.HandCount = 5;
     // On the human's turn the side pile too stays still until the hand is refilled: online that
     // refill may wait on the host's reshuffle or stalemate answer, and a play sent meanwhile

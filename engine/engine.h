@@ -81,6 +81,8 @@ class Engine {
     void Hand_Sort(PorC& cards, PileRow row, i16 fromPos, i16 toPos);
     // Stores the working copy of the opponent on turn back into its record.
     void GoUpdateOpponents();
+    // Hands the turn on to the next player, the discard lying on its pile.
+    void PassTurn();
 
     // Refill, reshuffle and stalemate (engine_refill.cpp).
     void Deal_Players(PileRow row, PorC& cards);

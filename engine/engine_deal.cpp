@@ -266,6 +266,7 @@ void Engine::GoDeal() {
         sv.status->ShowCounter();
     }
     if (sv.window) sv.window->ShowTurnMarker(g.Pturn);
+    sv.Tell(TurnMoment::Dealt);
     if (g.TieCount != 0) {
         Message(1, "It was a tie...\nWe flipped for it.");
         if (sv.sounds) sv.sounds->PlaySound(JoinPath(g.AppFolder, "Data/~123.tmp"), true);

@@ -97,9 +97,14 @@ void Engine::Player_EndTurn() {
     EndTurnHandOver();
 }
 
+void Engine::PassTurn() {
+    AdvanceTurn(g);
+    sv.Tell(TurnMoment::Passed);
+}
+
 void Engine::EndTurnHandOver() {
     g.MoveRecordNo = 0;  // the next turn's first recorded play is record 1
-    AdvanceTurn(g);
+    PassTurn();
     g.NoMissCheck = 0;
     g.HandCount = 5;
     if (sv.window) {

@@ -111,6 +111,7 @@ void Engine::Game_End() {
     }
     if (sv.records) sv.records->StatsCk(humanWon ? 1 : 3, humanWon ? 2 : 4);
     g.Pturn = 0;
+    sv.Tell(TurnMoment::GameOver);
     Message(1, " ");
     if (g.NetConnected == 0) Message(2, " ");
     g.EndMessage = " ";

@@ -3,6 +3,8 @@
 // window's dialogs, sounds, the board, the status bar, the network, the settings store, the
 // pause and the computer's turn. The Qt shell fills it with the real ones, tests with headless
 // ones (tests/support).
+#include <functional>
+
 #include "engine/ports/board_port.h"
 #include "engine/ports/dialog_host.h"
 #include "engine/ports/net_port.h"
@@ -14,6 +16,11 @@
 #include "platform/pause.h"
 #include "platform/settings_store.h"
 #include "platform/sounds.h"
+
+// The moments a turn begins (a dealt game's first turn, the next player's once a discard has
+// handed the turn on, the turn an Internet game given again goes on from) and the moment a game
+// ends with nobody on turn.
+enum class TurnMoment { Dealt, Passed, Resumed, GameOver };
 
 struct Services {
     Dialogs* dialogs = nullptr;
@@ -29,7 +36,15 @@ struct Services {
     // The dialog windows; never null: without windows every form answers "not available".
     DialogHost* dialogHost = &NoDialogHost::Instance();
 
+    // Told at each turn moment, before anything of the new turn is played; only the tests
+    // between copies of the program listen, noting every copy's table at that very moment.
+    // May be left unset.
+    std::function<void(TurnMoment)> turnMoment;
+
     void Pause(double seconds) const {
         if (pauser) pauser->Pause(seconds);
+    }
+    void Tell(TurnMoment moment) const {
+        if (turnMoment) turnMoment(moment);
     }
 };

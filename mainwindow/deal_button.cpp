@@ -41,6 +41,7 @@ void ResumeNetGame(DealButtonParts& p) {
     g.NetResume = 0;
     if (sv.window) sv.window->ShowSideStack(true);
     if (sv.board) sv.board->DrawTable();
+    sv.Tell(TurnMoment::Resumed);
     if (g.Pturn != 1) {
         Say(sv, 1, "     It's NOT your turn.\n");
         g.NewDeal = 1;

@@ -52,6 +52,7 @@ void ShowResumedTable(Game& g, const Services& sv) {
 // Their hands are as the game was saved: nobody's hand is refilled at the start of the turn
 // that the game was saved in.
 void ContinueFromTurn(Game& g, const Services& sv) {
+    sv.Tell(TurnMoment::Resumed);
     if (sv.window) sv.window->ShowTurnMarker(g.Pturn);
     if (g.Pturn >= 2) {
         g.NewDeal = 1;

@@ -3,6 +3,7 @@
 // the board and every port the game's logic reaches the outside through, each made once here
 // and handed to whoever needs it. main() only creates this.
 #include <QImage>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,6 +79,11 @@ class AppRoot {
     // What the player sees, read by a driver of the running program that chooses where to click.
     const Game& game() const { return game_; }
     const TableLayout& tableLayout() const;
+    // Told at each moment a turn begins or a game ends, for a driver of the running program that
+    // notes the table at that very moment.
+    void WatchTurns(std::function<void(TurnMoment)> watch) {
+        services_.turnMoment = std::move(watch);
+    }
 
   private:
     void ConnectMenus();

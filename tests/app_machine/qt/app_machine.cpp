@@ -14,6 +14,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -32,13 +33,12 @@
 namespace {
 
 constexpr int kTickMs = 15;
-constexpr int kPollMs = 2;
 constexpr int kInternetMenu = 3;
-// A player's pace: a move some time after the last, as the table has shown it.
+// A player's pace: a move some time after the last, as the table has shown it, and the first
+// move of a turn some time after the turn came round.
 constexpr int kMoveGapMs = 60;
-constexpr int kTurnLookMs = 200;
+constexpr int kTurnLookMs = 300;
 constexpr int kOfflineMs = 500;
-constexpr int kTurnSettleMs = 100;
 // A menu command waits until the turn that has come round has settled on every copy.
 constexpr int kCommandLookMs = 1000;
 // The game given again is played on for this many turns before the host ends it.
@@ -70,15 +70,6 @@ T* Shown(const char* name = nullptr) {
             return self;
     }
     return nullptr;
-}
-
-// The host has sent the game to resume and waits for the remotes: its table says so.
-bool HostSentGame() {
-    QWidget* main = MainWindowOf();
-    if (!main) return false;
-    for (QLabel* l : main->findChildren<QLabel*>())
-        if (l->isVisible() && l->text().contains("WAITING for Opponent")) return true;
-    return false;
 }
 
 // The status notice that names the player a long wait is held up by and the key that ends the
@@ -124,8 +115,7 @@ std::string SidePilesText(const TableLayout& layout, const Game& G) {
 
 AppMachine::AppMachine(MachineSetup setup, AppRoot& root)
     : s_(std::move(setup)), root_(root), fit_(s_.folder, root) {
-    poll_.setInterval(kPollMs);
-    connect(&poll_, &QTimer::timeout, this, [this] { Poll(); });
+    root_.WatchTurns([this](TurnMoment moment) { AtTurn(moment); });
 }
 
 const Game& AppMachine::g() const {
@@ -144,7 +134,6 @@ void AppMachine::Note(const char* file, const std::string& text) const {
 }
 
 void AppMachine::Begin() {
-    poll_.start();
     QTimer::singleShot(kTickMs, this, [this] { Tick(); });
 }
 
@@ -153,8 +142,6 @@ void AppMachine::Begin() {
 // box raised there is answered, and the player's next turn is played.
 void AppMachine::Tick() {
     QTimer::singleShot(kTickMs, this, [this] { Tick(); });
-    // The position is read before the player acts on it: a turn that has just begun is logged
-    // before its first move.
     Poll();
     if (started_) fit_.Look();
     if (QWidget* modal = QApplication::activeModalWidget())
@@ -172,64 +159,62 @@ void AppMachine::Tick() {
 // --- What the player reads ---------------------------------------------------------------------
 
 void AppMachine::Poll() {
-    const Game& G = g();
-    const bool remote = G.IsHost == 0;
-    if (G.NetResume == 1 && !resumeLogged_ && G.Pturn >= 1 && !QApplication::activeModalWidget() &&
-        (remote || HostSentGame())) {
-        // The game given to resume is on the table: the host's restored one, a remote's taken.
-        Note("digests", "resumed " + Hex(TextDigest(TurnStartText(G, remote))));
-        Shot("resumed");
-        Note("positions", "resumed " + TurnStartText(G, remote));
-        Note("sidepiles", "resumed" + SidePilesText(root_.tableLayout(), G));
-        resumeLogged_ = true;
-        resumeShots_ = 3;
-        lastTurn_ = seenTurn_ = G.Pturn;
-    }
-    if (G.NetResume == 0) resumeLogged_ = false;
-    if (step_ == Step::Playing && G.NetResume == 0 && !G.Dealing && G.Pturn >= 1 &&
-        G.Pturn <= G.NumPlayers && G.Pturn != seenTurn_) {
-        // The table as the turn came round; it counts once the turn has stayed a moment (a
-        // remote's deal names a first player of its own before the host's word arrives).
-        seenTurn_ = G.Pturn;
-        seenAt_ = Now();
-        seenText_ = TurnStartText(G, remote);
-    }
-    if (seenTurn_ != 0 && seenTurn_ != lastTurn_ && G.Pturn == seenTurn_ &&
-        Now() - seenAt_ >= kTurnSettleMs)
-        TurnChanged();
-    // The game's end: nobody on turn, the winner's side pile empty (both empty is a table
-    // cleared for the next deal or a game given to resume).
-    if (step_ == Step::Playing && lastTurn_ != 0 && G.Pturn == 0 && G.NetConnected != 0 &&
-        G.NetResume == 0 && (G.HumanSideCount == 0) != (G.CurSideCount == 0))
-        GameEnded();
     // The table as it was last shown stays noted while the window closes.
-    if (QWidget* main = MainWindowOf(); main && Now() >= nextTableNote_) {
-        nextTableNote_ = Now() + 500;
-        // A text the note names has been checked for lying on another.
-        if (started_) fit_.Look();
-        std::string text;
-        for (QLabel* l : main->findChildren<QLabel*>())
-            if (l->isVisible() && !l->text().isEmpty())
-                text += l->objectName().toStdString() + ": " + l->text().toStdString() + "\n";
-        // The captions painted on the hold frames, which name their players.
-        for (const auto& [key, c] : root_.tableLayout().Form().Controls)
-            if (key.rfind("Label3_", 0) == 0 && c.Visible && !c.Caption.empty())
-                text += key + ": " + c.Caption + "\n";
-        WriteFileAtomically(JoinPath(s_.folder, "table"), text, nullptr);
+    QWidget* main = MainWindowOf();
+    if (!main || Now() < nextTableNote_) return;
+    nextTableNote_ = Now() + 500;
+    // A text the note names has been checked for lying on another.
+    if (started_) fit_.Look();
+    std::string text;
+    for (QLabel* l : main->findChildren<QLabel*>())
+        if (l->isVisible() && !l->text().isEmpty())
+            text += l->objectName().toStdString() + ": " + l->text().toStdString() + "\n";
+    // The captions painted on the hold frames, which name their players.
+    for (const auto& [key, c] : root_.tableLayout().Form().Controls)
+        if (key.rfind("Label3_", 0) == 0 && c.Visible && !c.Caption.empty())
+            text += key + ": " + c.Caption + "\n";
+    WriteFileAtomically(JoinPath(s_.folder, "table"), text, nullptr);
+}
+
+// The table is noted inside the program at the very moment a turn begins or the game ends: a
+// note taken at a later tick could find the turn's first move made already, when the copy has
+// waited for the processor while another copy played on.
+void AppMachine::AtTurn(TurnMoment moment) {
+    const Game& G = g();
+    if (step_ != Step::Playing || G.NetConnected == 0) return;
+    const bool remote = G.IsHost == 0;
+    switch (moment) {
+        case TurnMoment::Resumed:
+            // The game given again is on the table: the host's restored one, a remote's taken.
+            Note("digests", "resumed " + Hex(TextDigest(TurnStartText(G, remote))));
+            Shot("resumed");
+            Note("positions", "resumed " + TurnStartText(G, remote));
+            Note("sidepiles", "resumed" + SidePilesText(root_.tableLayout(), G));
+            resumeShots_ = 3;
+            lastTurn_ = G.Pturn;
+            return;
+        case TurnMoment::GameOver:
+            if (lastTurn_ != 0) GameEnded();
+            return;
+        case TurnMoment::Dealt:
+        case TurnMoment::Passed:
+            if (G.Pturn >= 1 && G.Pturn <= G.NumPlayers) TurnBegun(TurnStartText(G, remote));
+            return;
     }
 }
 
-void AppMachine::TurnChanged() {
-    lastTurn_ = seenTurn_;
+void AppMachine::TurnBegun(const std::string& table) {
+    lastTurn_ = g().Pturn;
     if (resumeShots_ > 0 && --resumeShots_ == 0) Shot("after_resume");
     // The player looks at the new turn's table before the first move.
     nextMove_ = Now() + kTurnLookMs + qint64{1000} * s_.think;
     commandAfter_ = Now() + kCommandLookMs;
     ++turnEnds_;
-    Note("digests", std::to_string(turnEnds_) + " " + Hex(TextDigest(seenText_)));
-    Note("positions", std::to_string(turnEnds_) + " " + seenText_);
+    Note("digests", std::to_string(turnEnds_) + " " + Hex(TextDigest(table)));
+    Note("positions", std::to_string(turnEnds_) + " " + table);
 }
 
+// The game's end: nobody on turn, the winner's side pile empty.
 void AppMachine::GameEnded() {
     const Game& G = g();
     int winner = 0, margin = 0;
@@ -244,7 +229,7 @@ void AppMachine::GameEnded() {
     }
     Note("outcome", "won " + std::to_string(winner) + " margin " + std::to_string(margin));
     ++games_;
-    lastTurn_ = seenTurn_ = 0;
+    lastTurn_ = 0;
     step_ = Step::GameOver;
 }
 
@@ -557,7 +542,7 @@ void AppMachine::Act() {
             if (s_.host || (deal && G.NetCode != 0)) {
                 const Step before = step_;
                 turnEnds_ = 0;
-                lastTurn_ = seenTurn_ = 0;
+                lastTurn_ = 0;
                 // A game saved in one game may be sent in the next.
                 sent_ = restarted_ = ended_ = false;
                 resumedAt_ = 0;

@@ -4,18 +4,19 @@
 // the connection dialog's fields and button, the Deal button, the table's card boxes dragged
 // with the mouse, the window's close box - and every message box the program raises is answered
 // by pressing one of its buttons. It only reads the game's state, to choose its moves and to log
-// the position: after every change of the player on turn the whole position's digest is written
-// to "<folder>/digests" (so that the machines of one game can be compared), each game's end to
-// "<folder>/outcome", the position a game was saved in to "<folder>/saved", each message box's
-// text to "<folder>/boxes", the table's labels and hold-frame captions to "<folder>/table" twice
-// a second, a long wait's notice that made the player end the game to "<folder>/waits", the side
-// piles of a game given again as its table shows them to "<folder>/sidepiles", the score file the
-// player chose to "<folder>/scorefile", and the texts the windows check finds drawn over each
-// other or cut off to "<folder>/overlaps". Not part of the program.
+// the position: as each turn begins, at that very moment inside the program, the whole position's
+// digest is written to "<folder>/digests" (so that the machines of one game can be compared),
+// each game's end to "<folder>/outcome", the position a game was saved in to "<folder>/saved",
+// each message box's text to "<folder>/boxes", the table's labels and hold-frame captions to
+// "<folder>/table" twice a second, a long wait's notice that made the player end the game to
+// "<folder>/waits", the side piles of a game given again as its table shows them to
+// "<folder>/sidepiles", the score file the player chose to "<folder>/scorefile", and the texts
+// the windows check finds drawn over each other or cut off to "<folder>/overlaps". Not part of
+// the program.
 #include <QObject>
-#include <QTimer>
 #include <string>
 
+#include "engine/services.h"
 #include "tests/app_machine/machine_setup.h"
 #include "tests/app_machine/qt/fit_watch.h"
 
@@ -67,29 +68,25 @@ class AppMachine : public QObject {
     void Drag(int slot, const char* toRow, int toIndex);
     bool Idle() const;
     bool Disconnected();
-    void TurnChanged();
+    void AtTurn(TurnMoment moment);
+    void TurnBegun(const std::string& table);
     void GameEnded();
     void Note(const char* file, const std::string& text) const;
     void Shot(const char* name) const;
 
     MachineSetup s_;
     AppRoot& root_;
-    QTimer poll_;
     FitWatch fit_;
     bool started_ = false;
     Step step_ = Step::Connect;
     Step noted_ = Step::Connect;
-    int lastTurn_ = 0;  // the turn logged last
-    int seenTurn_ = 0;  // the turn the table shows, logged once it has stayed a moment
-    qint64 seenAt_ = 0;
-    std::string seenText_;
+    int lastTurn_ = 0;  // the player on turn as the turn logged last began
     int turnEnds_ = 0;  // of the game being played
     int dragTurn_ = -1;
     int resumedAt_ = 0;  // the turn the game was given again at  // the turn a drag still being
                          // answered was made in
     int games_ = 0;      // games played to their end or ended
     bool saved_ = false, sent_ = false, restarted_ = false, ended_ = false, closed_ = false;
-    bool resumeLogged_ = false;
     int resumeShots_ = 0;             // turns until the table after a resume is saved as a picture
     bool tableSet_ = false;           // host: the table laid out for the players it waits for
     bool rulesSet_ = false;           // host: the rules it was told to play by chosen
