@@ -51,6 +51,11 @@ inline constexpr int kNoticeLine = 18;      // the notice label's one line of te
 inline constexpr int kFanStep = 3;  // each hand card of a small opponent row lower than the last
 // How much lower a two-player table's row of three centers stands with small cards.
 inline constexpr int kNarrowCenterDrop = 5;
+// The remark's designed places: over the player's hold frame with three and four players, above
+// the centers of a two-player block, under the opponent's name over a two-player row.
+inline constexpr double kRemarkTopBesideCenters = 193;
+inline constexpr double kRemarkAboveCenters = 20;
+inline constexpr double kRemarkUnderName = 15;
 
 class TableLayout {
   public:
@@ -91,7 +96,8 @@ class TableLayout {
     // The part of the remark box (Label9 2) that the window shows: clear of every pile, frame
     // and text around it.
     BoxRect RemarkBox() const;
-    // The rules and level captions at the table's left edge, as high as they cover nothing.
+    // The rules and level captions at the table's left edge, as high as they cover nothing, and
+    // the emoticon around them.
     void PlaceRulesCaptions();
     bool CaptionsKeepClearOf(std::string_view key, const ControlGeom& c) const;
     // The avatar for a picture of w x h pixels, fitted into its box (0 x 0: the box itself).
@@ -197,6 +203,10 @@ class TableLayout {
         int margin;
     };
     HoldFrame HoldFrameFor(int player) const;
+    // The emoticon's box lies within the table and on nothing it keeps clear of (the rules and
+    // level captions too, with `captions`).
+    bool EmoticonFits(const BoxRect& box, bool captions) const;
+    void PutRulesCaptions(bool aroundEmoticon);
     void TakeCounts(const Game& g);
     void LayoutForCounts(const Game& g);
     void PlaceCenterRow();

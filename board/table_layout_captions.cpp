@@ -116,7 +116,21 @@ BoxRect WithGap(const ControlGeom& c) {
 }
 }  // namespace
 
+// The emoticon shows now and then: the captions take their place as if it were not there, and
+// it takes one around them. Only where it has none clear of them (it stands where they would,
+// clear of all else) do they find another.
 void TableLayout::PlaceRulesCaptions() {
+    PutRulesCaptions(false);
+    PlaceEmoticon();
+    const ControlGeom& icon = Ctl("imgIcon");
+    const BoxRect iconBox{icon.Left, icon.Top, icon.Width, icon.Height};
+    for (const char* caption : {"lblRules", "lblLevel"}) {
+        const ControlGeom& c = Ctl(caption);
+        if (iconBox.Overlaps({c.Left, c.Top, c.Width, c.Height})) return PutRulesCaptions(true);
+    }
+}
+
+void TableLayout::PutRulesCaptions(bool aroundEmoticon) {
     ControlGeom& rules = Ctl("lblRules");
     ControlGeom& level = Ctl("lblLevel");
     const auto put = [](ControlGeom& c, std::pair<double, double> at, const CaptionBox& b) {
@@ -131,7 +145,8 @@ void TableLayout::PlaceRulesCaptions() {
     const auto freeRoom = [&](bool overMessages) {
         FreeRoom r{form_.Width, form_.Height - Ctl("StatusBar1").Height, {}};
         for (const auto& [key, c] : form_.Controls)
-            if (CaptionsKeepClearOf(key, c) && !(overMessages && IsMessageLine(key)))
+            if (CaptionsKeepClearOf(key, c) && !(overMessages && IsMessageLine(key)) &&
+                (aroundEmoticon || key != "imgIcon"))
                 r.Taken.push_back(WithGap(c));
         return r;
     };

@@ -52,7 +52,6 @@ void TableLayout::Change_Display(int Action) {
     PlaceCenterArea();
     // The labels follow the new card size, so a switch gives the same table as a fresh start.
     if (Action == 1) Place_Labels();
-    PlaceEmoticon();
     PlaceRulesCaptions();
 }
 

@@ -23,25 +23,7 @@ void TableLayout::Place_Labels() {
         PlaceLabelsFourCentersTwo();
     else
         PlaceLabelsThreeCenters();
-    PlaceEmoticon();
     PlaceRulesCaptions();
-}
-
-// The emoticon of the player's letter keys and of a peer's chat line stands beside the player's
-// row, right of the last hold pile and level with its top, wherever the rows stand: below it a
-// narrow table keeps its Deal button.
-void TableLayout::PlaceEmoticon() {
-    const ControlGeom& hold = Ctl("Picture7", 10);
-    ControlGeom& icon = Ctl("imgIcon");
-    icon.Left = hold.Left + hold.Width + 12;
-    icon.Top = hold.Top;
-    // A narrow two-player table has its stock there, level with the raised rows: the emoticon
-    // then stands right of the stock's frame. The stock's placing places the emoticon again.
-    const ControlGeom& stock = Ctl("PicCenter", 0);
-    const ControlGeom& frame = Ctl("Label1");
-    const BoxRect box{icon.Left, icon.Top, icon.Width, icon.Height};
-    if (box.Overlaps({stock.Left, stock.Top, stock.Width, stock.Height}))
-        icon.Left = frame.Left + frame.Width + 6;
 }
 
 namespace {
@@ -99,7 +81,7 @@ void TableLayout::PlaceLabelsFourCentersMulti() {
     }
     ControlGeom& remark = Ctl("Label9", 2);
     remark.Left = Ctl("Label3", 0).Left;
-    remark.Top = 193;
+    remark.Top = kRemarkTopBesideCenters;
     remark.Width = Ctl("Label3", 0).Width + 50;
     remark.Height = 80;
     ControlGeom& deal = Ctl("cmdDeal");
@@ -147,7 +129,7 @@ void TableLayout::PlaceLabelsFourCentersTwo() {
     Ctl("LabelPeek").Top = Ctl("PicCenter", 3).Top + CardWidthPx / 2.0;
     ControlGeom& remark = Ctl("Label9", 2);
     remark.Left = 6;
-    remark.Top = Ctl("PicCenter", 1).Top - 20;
+    remark.Top = Ctl("PicCenter", 1).Top - kRemarkAboveCenters;
     remark.Width = center.Left - 10;
     ControlGeom& deal = Ctl("cmdDeal");
     deal.Left = center.Left + center.Width + 6;
@@ -180,7 +162,7 @@ void TableLayout::PlaceLabelsThreeCenters() {
     }
     ControlGeom& remark = Ctl("Label9", 2);
     remark.Left = 20;
-    remark.Top = Ctl("Label9", 4).Top + 15;
+    remark.Top = Ctl("Label9", 4).Top + kRemarkUnderName;
     remark.Width = center.Left + center.Width - 20;
     if (noticeOver && !Wide() && DisplayMode < 2) {
         // The remark stands left of the notice over the centers, where it has the height of

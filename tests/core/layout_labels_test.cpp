@@ -1,7 +1,10 @@
 // The labels, the Deal button and the emoticon in the three arrangements: four centers with
-// three or four players, four centers with two, three centers. The emoticon stands right of the
-// player's last hold pile, level with its top.
+// three or four players, four centers with two, three centers. The emoticon stands in its
+// designed place where that lies on nothing, else right of the player's last hold pile, level
+// with its top.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "tests/core/layout_fixture.h"
 
@@ -42,7 +45,9 @@ std::string Title(const ::testing::TestParamInfo<LabelCase>& info) {
 INSTANTIATE_TEST_SUITE_P(
     ThreeCases, PlaceLabels,
     ::testing::Values(
-        // Center block at 126,213 behind the picture at 111,197 (182 x 227).
+        // Center block at 126,213 behind the picture at 111,197 (182 x 227). The emoticon's
+        // place left of the remark's (396,193) lies on the notice line (333 to 553 from 197): it
+        // stands right of the last hold pile.
         LabelCase{"FourCentersFourPlayersWide",
                   4,
                   4,
@@ -66,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                   kScreen800,
                   {{"Label9", 1, 20 + 34.5 - 16 + 32, 197 + 227, 254.8}}},
         LabelCase{"FourCentersThreePlayersAt12001", 3, 4, 0, 12001, {{"Label9", 1, 3, 424, 318.5}}},
-        // Center block at 225,153 behind the picture at 210,137.
+        // Center block at 225,153 behind the picture at 210,137. The emoticon stands right of
+        // the menu picture (to 28), just above the remark.
         LabelCase{"FourCentersTwoPlayersWide",
                   2,
                   4,
@@ -77,7 +83,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {"LabelPeek", -1, 3, 290.5, -1},
                    {"Label9", 2, 6, 133, 200},
                    {"cmdDeal", -1, 398, 241, -1},
-                   {"imgIcon", -1, 720 + 71 + 12, 273, -1}}},
+                   {"imgIcon", -1, 28, 133 - 32, -1}}},
+        // The raised rows bring the center block up to 123 (the opponent's hold row at 113, and
+        // 10): the emoticon's place above the remark (71 to 103) would lie on the level caption
+        // (70 to 86), which keeps its place; the emoticon stands beside the last hold pile.
+        LabelCase{"FourCentersTwoPlayersWideRowsUp",
+                  2,
+                  4,
+                  1,
+                  kScreen1024,
+                  {{"imgIcon", -1, 720 + 71 + 12, 230, -1},
+                   {"lblRules", -1, 3, 24, -1},
+                   {"lblLevel", -1, 3, 70, -1}}},
         LabelCase{
             "FourCentersTwoPlayersAt12287", 2, 4, 0, 12287, {{"Label9", 1, 3, 137 + 227, 202}}},
         // Center block at 166,153 behind the picture at 151,137; the human's hold frame from
@@ -99,7 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Center row at 33,202 behind the picture at 18,186 (260 x 125); the notice's line
         // first under it, then the information line, as wide as the row. The Deal button
         // stands right of the human's hold frame (295 to 619), not under the third center,
-        // where the end-of-game text ran over it.
+        // where the end-of-game text ran over it. The emoticon stands right of the menu picture
+        // (to 28), just above the remark: beside the last hold pile it lay on the stock's frame
+        // (624,187 to 693,277) and the arrow under it (from 284).
         LabelCase{"ThreeCentersNarrow",
                   2,
                   3,
@@ -110,15 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Label9", 2, 20, 6 + 96 + 15, 258},
                    {"LabelPeek", -1, 486 + 71, 392, -1},
                    {"cmdDeal", -1, 619 + 4, 392 - 56, -1},
-                   {"imgIcon", -1, 540 + 71 + 12, 273, -1}}},
-        // The raised rows bring the emoticon level with the stock (629,192): it stands right
-        // of the stock's frame (624 to 693).
+                   {"imgIcon", -1, 28, 117 - 32, -1}}},
+        // The raised rows keep the emoticon's place, which lies on nothing of theirs either.
         LabelCase{"ThreeCentersNarrowRowsUp",
                   2,
                   3,
                   1,
                   kScreen800,
-                  {{"PicCenter", 0, 629, 192, -1}, {"imgIcon", -1, 624 + 69 + 6, 230, -1}}},
+                  {{"PicCenter", 0, 629, 192, -1}, {"imgIcon", -1, 28, 117 - 32, -1}}},
         // Four players with the rows moved up: the one clear place for the rules caption (100 x
         // 45), under the human's hand row (to 448) and right of his name (344.25 to 464.25), is
         // 58 high to the status bar (530 - 22), short of both captions one under the other, and
@@ -145,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                   3,
                   0,
                   kScreen1024,
-                  {{"imgIcon", -1, 720 + 71 + 12, 273, -1}, {"cmdDeal", -1, 168 + 160, 336, -1}}},
+                  // Level with the row of centers (202), right of the menu picture.
+                  {{"imgIcon", -1, 28, 202, -1}, {"cmdDeal", -1, 168 + 160, 336, -1}}},
         // Small cards scale the two-player table to four fifths: the Deal button stays above
         // the scaled hand row (392 x 0.8, rounded) and the Peek label level with it.
         LabelCase{"ThreeCentersSmallWide",
@@ -236,12 +255,32 @@ TEST(PlaceStatusNotice, FollowsAResizedWindowToItsCorner) {
 
 }  // namespace
 
+// Every table on screens of 640 to 1920 pixels in every display mode, each laid out fresh and
+// then re-laid for every count of players and centers: `check` reads both (a failure names the
+// table).
+void ForEveryTable(const std::function<void(const TableLayout&)>& check) {
+    const std::pair<int, int> tables[] = {{2, 3}, {2, 4}, {3, 4}, {4, 4}};
+    for (int screen : {9600, kScreen800, kScreen1024, 19200, 28800})
+        for (int mode = 0; mode <= 3; ++mode)
+            for (const auto& [players, centers] : tables)
+                for (const auto& [fromPlayers, fromCenters] : tables) {
+                    SCOPED_TRACE(::testing::Message()
+                                 << screen << " mode " << mode << ": " << fromPlayers << "x"
+                                 << fromCenters << " to " << players << "x" << centers);
+                    TableLayout t = FreshTable(fromPlayers, fromCenters, mode, screen);
+                    check(t);
+                    const Game g = TableGame(players, centers);
+                    t.Setup_Layout(g, fromPlayers, fromCenters);
+                    t.Reset_Table(g);
+                    check(t);
+                }
+}
+
 // The remark box as the window shows it (drawn whole on the mat colour with the font backdrop)
 // covers no pile, no center block and no hold frame on any table, whether laid out fresh or
 // re-laid from another count of players, and keeps room for three lines of text ("YOU go first"
 // under two empty ones, a player's tally).
 TEST(RemarkBox, StandsClearOfThePilesOnEveryTable) {
-    const std::pair<int, int> tables[] = {{2, 3}, {2, 4}, {3, 4}, {4, 4}};
     const auto covered = [](const TableLayout& t) {
         const BoxRect r = t.RemarkBox();
         std::string hit;
@@ -253,21 +292,11 @@ TEST(RemarkBox, StandsClearOfThePilesOnEveryTable) {
         }
         return hit;
     };
-    for (int screen : {9600, kScreen800, kScreen1024, 19200, 28800})
-        for (int mode = 0; mode <= 3; ++mode)
-            for (const auto& [players, centers] : tables)
-                for (const auto& [fromPlayers, fromCenters] : tables) {
-                    SCOPED_TRACE(::testing::Message()
-                                 << screen << " mode " << mode << ": " << fromPlayers << "x"
-                                 << fromCenters << " to " << players << "x" << centers);
-                    TableLayout t = FreshTable(fromPlayers, fromCenters, mode, screen);
-                    const Game g = TableGame(players, centers);
-                    t.Setup_Layout(g, fromPlayers, fromCenters);
-                    t.Reset_Table(g);
-                    EXPECT_EQ(covered(t), "");
-                    EXPECT_GE(t.RemarkBox().width, 110);
-                    EXPECT_GE(t.RemarkBox().height, 48);
-                }
+    ForEveryTable([&](const TableLayout& t) {
+        EXPECT_EQ(covered(t), "");
+        EXPECT_GE(t.RemarkBox().width, 110);
+        EXPECT_GE(t.RemarkBox().height, 48);
+    });
 }
 
 // A pile of a player at the table: the rows of players 3 and 4 and their depth shapes stay
@@ -285,7 +314,6 @@ bool InPlay(const TableLayout& t, const std::string& key) {
 // free (two and three players with normal cards), they stand there as designed, just under the
 // menu picture.
 TEST(RulesCaptions, CoverNoCardOnAnyTable) {
-    const std::pair<int, int> tables[] = {{2, 3}, {2, 4}, {3, 4}, {4, 4}};
     const auto covered = [](const TableLayout& t) {
         std::string hit;
         for (const char* caption : {"lblRules", "lblLevel"}) {
@@ -306,25 +334,50 @@ TEST(RulesCaptions, CoverNoCardOnAnyTable) {
         }
         return hit;
     };
-    for (int screen : {9600, kScreen800, kScreen1024, 19200, 28800})
-        for (int mode = 0; mode <= 3; ++mode)
-            for (const auto& [players, centers] : tables)
-                for (const auto& [fromPlayers, fromCenters] : tables) {
-                    SCOPED_TRACE(::testing::Message()
-                                 << screen << " mode " << mode << ": " << fromPlayers << "x"
-                                 << fromCenters << " to " << players << "x" << centers);
-                    TableLayout t = FreshTable(fromPlayers, fromCenters, mode, screen);
-                    EXPECT_EQ(covered(t), "");
-                    const Game g = TableGame(players, centers);
-                    t.Setup_Layout(g, fromPlayers, fromCenters);
-                    t.Reset_Table(g);
-                    EXPECT_EQ(covered(t), "");
-                    if (players < 4 && mode < 2 && screen >= kScreen1024) {
-                        EXPECT_EQ(t.Ctl("lblRules").Left, 3);
-                        EXPECT_EQ(t.Ctl("lblRules").Top, 24);
-                        EXPECT_EQ(t.Ctl("lblLevel").Top, 70);
-                    }
-                }
+    ForEveryTable([&](const TableLayout& t) {
+        EXPECT_EQ(covered(t), "");
+        if (t.NumPlayers < 4 && t.DisplayMode < 2 && t.ScreenWidth >= kScreen1024) {
+            EXPECT_EQ(t.Ctl("lblRules").Left, 3);
+            EXPECT_EQ(t.Ctl("lblRules").Top, 24);
+            EXPECT_EQ(t.Ctl("lblLevel").Top, 70);
+        }
+    });
+}
+
+// The emoticon of a letter key lies within the table and on nothing on any table, fresh or
+// re-laid from another count of players: no pile (hidden ones of the players at the table too),
+// frame, arrow, picture, button, caption or text box. Three and four players are laid out for
+// 800 pixels and up.
+TEST(Emoticon, LiesOnNothingOnAnyTable) {
+    const auto covered = [](const TableLayout& t) {
+        const ControlGeom& i = t.Ctl("imgIcon");
+        const BoxRect icon{i.Left, i.Top, i.Width, i.Height};
+        std::string hit;
+        const double bottom = t.Form().Height - t.Ctl("StatusBar1").Height;
+        if (icon.left < 0 || icon.top < 0 || icon.Right() > t.Form().Width ||
+            icon.Bottom() > bottom)
+            hit += "outside the table ";
+        for (const auto& [key, c] : t.Form().Controls) {
+            const bool pile = (key.rfind("Picture", 0) == 0 && key != "Picture1_0") ||
+                              key.rfind("PicCenter_", 0) == 0 ||
+                              (key.rfind("Stack_", 0) == 0 && key != "Stack_0");
+            bool other = key.rfind("Label3_", 0) == 0 || key.rfind("Label9_", 0) == 0 ||
+                         key.rfind("LblWild_", 0) == 0;
+            for (const char* fixed :
+                 {"ImgHold", "imgCenter", "Label1", "ImgTurn1", "ImgTurn2", "imgMenu", "ImgAvatar",
+                  "cmdDeal", "LabelPeek", "lblRules", "lblLevel", "StatusMsg"})
+                other = other || key == fixed;
+            if (((pile && InPlay(t, key)) || other) &&
+                icon.Overlaps({c.Left, c.Top, c.Width, c.Height}))
+                hit += key + " ";
+        }
+        return hit;
+    };
+    ForEveryTable([&](const TableLayout& t) {
+        if (t.ScreenWidth >= kScreen800 || t.NumPlayers == 2) {
+            EXPECT_EQ(covered(t), "");
+        }
+    });
 }
 
 // Four players on an 800-pixel screen with the rows moved up: the default window leaves the
