@@ -147,6 +147,12 @@ std::string ApplyOpponentSeats(Game& g, std::array<SeatRecord, 4>& seats, BoardP
     for (int seat = 1; seat <= 3; ++seat) {
         SeatToOpp(g, seat, seats[seat]);
         const std::string w = LoadPersonality(g, seat, seat, board);
+        // A personality or comment file that has gone gives way for good, once told: the seat
+        // keeps what plays in its place.
+        if (!w.empty()) {
+            seats[seat].Name = g.Opp[seat].Name;
+            seats[seat].Comments = g.Opp[seat].CommentFile;
+        }
         if (!w.empty() && warning.find(w) == std::string::npos)
             warning += (warning.empty() ? "" : "\n\n") + w;
     }

@@ -25,7 +25,7 @@ void SeatToOpp(Game& g, int opp, SeatRecord& seat);
 std::string LoadPersonality(Game& g, int opp, int mode, BoardPort* board);
 
 // The profile's seats 1-3 applied to the three opponents in order; returns LoadPersonality's
-// warnings.
+// warnings. A seat whose personality or comment file went missing takes what plays in its place.
 std::string ApplyOpponentSeats(Game& g, std::array<SeatRecord, 4>& seats, BoardPort* board);
 // Remarks 1-20 from comment file "users/<name>.cmt" into CompComments; false (nothing changed)
 // when the name is unsafe or the file is missing.

@@ -6,9 +6,10 @@
 #include "platform/file_util.h"
 #include "platform/text_codec.h"
 #include "records/lost_records.h"
+#include "records/personality_mend.h"
+#include "records/players_file_mend.h"
 #include "records/record_list.h"
-#include "records/save_slot_checks.h"
-#include "records/save_slots.h"
+#include "records/saved_games_mend.h"
 #include "records/score_files_mend.h"
 #include "shared/comment_record.h"
 #include "shared/pms_record.h"
@@ -31,79 +32,123 @@ constexpr StartFile kStartFiles[] = {
     {"Data/backup.sav", "The saved-games file", "every saved game is lost"},
 };
 
-std::string SavedGamesText(const std::vector<int>& slots) {
-    const bool one = slots.size() == 1;
-    std::string text = "The saved-games file Data/backup.sav is damaged, so the saved " +
-                       std::string(one ? "game in slot " : "games in slots ") +
-                       NumbersText(std::vector<long>(slots.begin(), slots.end())) +
-                       " cannot be restored. A game saved into " +
-                       (one ? "that slot" : "one of those slots") + " takes its place.";
-    if (slots.size() < save_records::kSlots) text += " The other saved games are kept.";
-    return text;
+using Then = FileNote::Then;
+
+std::string Joined(const std::vector<std::string>& records) {
+    std::string bytes;
+    for (const std::string& r : records) bytes += r;
+    return bytes;
 }
 
-// A comment file that keeps some of its lines: the lost ones, and what is said in their place.
-std::string LostLinesText(const CommentFileLines& read) {
+// A comment file with lines lost: the lines kept stay as they were and Brivo's own remarks, from
+// the game's copy of his personality, take the lost ones' places.
+std::optional<FileNote> CheckCommentFile(const std::string& appFolder, const std::string& file,
+                                         const std::string& shippedFolder) {
+    constexpr size_t kLine = CommentRecord::kSize;
+    constexpr int kLines = CommentRecord::kCommentFileLines;
+    const std::string path = JoinPath(JoinPath(appFolder, "users"), file);
+    const auto bytes = ReadFileRange(path, 0, kLines * kLine);
+    if (!bytes) return std::nullopt;
+    const auto read = ReadCommentLines(path);
+    if (read && !read->AnyLost()) return std::nullopt;
+    PmsRecord own;
+    ReadPmsFile(JoinPath(shippedFolder, std::string("Data/PMS/") + kDefaultPersonality + ".pms"),
+                own);
+    std::vector<std::string> records;
     std::vector<LostRecord> lost;
-    for (size_t i = 1; i < read.lost.size(); ++i)
-        if (!read.lost[i].empty()) lost.push_back({static_cast<long>(i), read.lost[i]});
-    const bool one = lost.size() == 1;
-    return LostRecordsText(lost, "line", "lines") + (one ? " is" : " are") +
-           " lost, so the personality's own " + (one ? "remark is" : "remarks are") + " said in " +
-           (one ? "its place" : "their places") + ". The other lines are kept.";
+    for (int i = 1; i <= kLines; ++i) {
+        const size_t from = static_cast<size_t>(i - 1) * kLine;
+        const std::string why = read                           ? read->lost[static_cast<size_t>(i)]
+                                : bytes->size() < from + kLine ? "cut short"
+                                                               : "its text is not text";
+        if (why.empty()) {
+            records.push_back(bytes->substr(from, kLine));
+            continue;
+        }
+        lost.push_back({i, why});
+        RecordBuffer line(kLine);
+        CommentRecord{own.Comments[static_cast<size_t>(i)]}.Encode(line);
+        records.emplace_back(line.bytes().begin(), line.bytes().end());
+    }
+    std::string text = "The comment file users/" + file;
+    const std::string brivos = std::string(kDefaultPersonality) + "'s remarks";
+    if (bytes->empty())
+        text += " is empty, so it now holds " + brivos + ".";
+    else
+        text += " is damaged: " + LostRecordsText(lost, "line", "lines") +
+                (lost.size() == 1
+                     ? " is lost, so " + brivos.substr(0, brivos.size() - 1) + " takes its place."
+                     : " are lost, so " + brivos + " take their places.") +
+                (read ? " The other lines are kept." : "");
+    return FileNote{path, text, Then::Mended, Joined(records)};
 }
 
 // A file of the pictures and comment sets kept for Internet opponents ("users/<player>.avt")
-// with records cut short or failing their checks: those opponents' choices are forgotten.
-std::optional<std::string> KeptOpponentsText(const std::string& path, const std::string& file) {
+// with records cut short or failing their checks: those opponents' choices are forgotten, and
+// the file keeps the others' records only (it goes when none is left).
+std::optional<FileNote> CheckKeptOpponents(const std::string& path, const std::string& file) {
     const auto size = ReadableFileSize(path);
     const auto records = ReadAllRecords<RawRecord<SeatRecord::kSize>>(path);
     if (!size || !records) return std::nullopt;
     const std::string start = "The Internet opponents file users/" + file;
     if (*size == 0)
-        return start +
-               " is empty, so no picture is kept for any Internet opponent. Pictures "
-               "chosen from now on are kept.";
+        return FileNote{path,
+                        start +
+                            " is empty, so no picture is kept for any Internet opponent. Pictures "
+                            "chosen from now on are kept.",
+                        Then::Goes};
     std::vector<LostRecord> lost;
+    std::vector<std::string> kept;
     for (size_t k = 0; k < records->size(); ++k) {
         const long n = static_cast<long>(k) + 1;
+        const RecordBuffer& bytes = (*records)[k].bytes;
         if ((k + 1) * SeatRecord::kSize > *size)
             lost.push_back({n, "cut short"});
-        else if (!SeatTextsSound((*records)[k].bytes))
+        else if (!SeatTextsSound(bytes))
             lost.push_back({n, "its text is not text"});
+        else
+            kept.emplace_back(bytes.bytes().begin(), bytes.bytes().end());
     }
     if (lost.empty()) return std::nullopt;
     const bool one = lost.size() == 1;
-    return start + " is damaged: " + LostRecordsText(lost, "record", "records") +
-           (one ? " is" : " are") + " lost, so the picture and comment set kept for " +
-           (one ? "that opponent are" : "those opponents are") +
-           " forgotten. Those kept for the other opponents are kept.";
-}
-
-std::string DamagedOrEmpty(const std::string& path) {
-    return ReadableFileSize(path).value_or(1) == 0 ? " is empty" : " is damaged";
+    std::string text = start + " is damaged: " + LostRecordsText(lost, "record", "records") +
+                       (one ? " is" : " are") + " lost, so the picture and comment set kept for " +
+                       (one ? "that opponent are" : "those opponents are") + " forgotten.";
+    if (kept.empty()) return FileNote{path, text, Then::Goes};
+    return FileNote{path, text + " Those kept for the other opponents are kept.", Then::Mended,
+                    Joined(kept)};
 }
 
 }  // namespace
 
-std::vector<FileNote> MissingStartFiles(const std::string& appFolder,
-                                        const std::string& shippedFolder) {
+std::vector<FileNote> CheckStartFiles(const std::string& appFolder,
+                                      const std::string& shippedFolder) {
     std::vector<FileNote> notes;
     for (const StartFile& f : kStartFiles) {
         const std::string path = JoinPath(appFolder, f.rel);
         const auto size = ReadableFileSize(path);
         if (FileExists(path) && (!size || *size > 0)) continue;
-        notes.push_back({path, std::string(f.what) + " " + f.rel +
-                                   (FileExists(path) ? " is empty" : " is missing") + ", so " +
-                                   f.lost + ". The game makes a new one; nothing else is lost."});
+        notes.push_back({path,
+                         std::string(f.what) + " " + f.rel +
+                             (FileExists(path) ? " is empty" : " is missing") + ", so " + f.lost +
+                             ". The game makes a new one; nothing else is lost.",
+                         FileExists(path) ? Then::Goes : Then::Stays});
     }
-    // A score file that lost records keeps the others; one told missing or empty above is not
-    // told again.
-    const std::string scores = JoinPath(appFolder, "Data/scores.ran");
-    if (auto m = MendScoresFile(scores, JoinPath(shippedFolder, "Data/scores.ran")))
-        notes.push_back({scores, m->text, m->bytes});
-    const std::string high = JoinPath(appFolder, "Data/highscore.ran");
-    if (auto m = MendHighScoreFile(high)) notes.push_back({high, m->text, m->bytes});
+    // A file that lost records keeps the others; one told missing or empty above is not told
+    // again.
+    using Mend = std::optional<MendedFile> (*)(const std::string&, const std::string&);
+    const std::pair<const char*, Mend> mends[] = {
+        {"Data/Prefs.sav", MendPlayersFile},
+        {"Data/scores.ran", MendScoresFile},
+        {"Data/highscore.ran",
+         [](const std::string& path, const std::string&) { return MendHighScoreFile(path); }},
+        {"Data/backup.sav", MendSavedGamesFile},
+    };
+    for (const auto& [rel, mend] : mends) {
+        const std::string path = JoinPath(appFolder, rel);
+        if (auto m = mend(path, JoinPath(shippedFolder, rel)))
+            notes.push_back({path, m->text, Then::Mended, m->bytes});
+    }
     return notes;
 }
 
@@ -143,36 +188,15 @@ std::vector<FileNote> PutBackFiles(const std::string& appFolder,
     return notes;
 }
 
-std::vector<FileNote> DamagedFiles(const std::string& appFolder) {
+std::vector<FileNote> DamagedFiles(const std::string& appFolder, const std::string& shippedFolder) {
     std::vector<FileNote> notes;
-    const std::string pms = JoinPath(appFolder, "Data/PMS");
-    for (const std::string& file : ListFiles(pms, ".pms")) {
-        PmsRecord record;
-        if (ReadPmsFile(JoinPath(pms, file), record)) continue;
-        const std::string name = file.substr(0, file.size() - 4);
-        const std::string instead = name == kDefaultPersonality
-                                        ? name + " plays without remarks or sounds."
-                                        : name + " is not offered and " + kDefaultPersonality +
-                                              " plays wherever " + name + " was chosen.";
-        notes.push_back({JoinPath(pms, file), "The personality file Data/PMS/" + file +
-                                                  DamagedOrEmpty(JoinPath(pms, file)) + ", so " +
-                                                  instead});
-    }
-    const std::string saved = JoinPath(appFolder, "Data/backup.sav");
-    if (const std::vector<int> slots = DamagedSaveSlots(saved); !slots.empty())
-        notes.push_back({saved, SavedGamesText(slots)});
+    for (const std::string& file : ListFiles(JoinPath(appFolder, "Data/PMS"), ".pms"))
+        if (auto note = CheckPersonalityFile(appFolder, file, shippedFolder))
+            notes.push_back(*note);
     const std::string users = JoinPath(appFolder, "users");
     for (const std::string& file : ListFiles(users, ".avt"))
-        if (auto text = KeptOpponentsText(JoinPath(users, file), file))
-            notes.push_back({JoinPath(users, file), *text});
-    for (const std::string& file : ListFiles(users, ".cmt")) {
-        const std::string path = JoinPath(users, file);
-        const auto read = ReadCommentLines(path);
-        if (read && !read->AnyLost()) continue;
-        const std::string start = "The comment file users/" + file + DamagedOrEmpty(path);
-        notes.push_back(
-            {path, read ? start + ": " + LostLinesText(*read)
-                        : start + ", so the personalities' own remarks are used in its place."});
-    }
+        if (auto note = CheckKeptOpponents(JoinPath(users, file), file)) notes.push_back(*note);
+    for (const std::string& file : ListFiles(users, ".cmt"))
+        if (auto note = CheckCommentFile(appFolder, file, shippedFolder)) notes.push_back(*note);
     return notes;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/damaged_copy.h"
 #include "platform/file_util.h"
 #include "platform/text_codec.h"
 #include "platform/vb_strings.h"
@@ -178,6 +179,20 @@ NetScoreCheck MendNetScoreFile(const std::string& path, int players, const std::
         check.told = RowsTold(file, s, players);
         kept = std::move(s.kept);
     }
-    if (!WriteAllRecords(path, kept, &check.error)) check.usable = false;
+    // The file as it was stays beside it, as every damaged file does.
+    std::optional<std::string> copy;
+    if (*size > 0 && !(copy = KeepDamagedCopy(path, false, &check.error))) {
+        check.usable = false;
+        return check;
+    }
+    if (!WriteAllRecords(path, kept, &check.error)) {
+        check.usable = false;
+        std::error_code ec;
+        if (copy) std::filesystem::remove(*copy, ec);
+        return check;
+    }
+    if (copy)
+        check.told += " The damaged file is kept as users/" +
+                      std::filesystem::path(*copy).filename().string() + ".";
     return check;
 }

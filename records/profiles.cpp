@@ -4,7 +4,7 @@
 
 #include "platform/record_file.h"
 #include "platform/vb_strings.h"
-#include "records/lost_records.h"
+#include "records/players_file_mend.h"
 #include "records/record_list.h"
 #include "records/record_paths.h"
 #include "records/sign_in.h"
@@ -14,7 +14,6 @@ namespace {
 
 constexpr const char* kProblemTitle = "Player Profile";
 constexpr const char* kKeptText = "Every other player is kept as before.";
-constexpr const char* kNotText = "a text that is not text";
 
 bool SameName(const std::string& a, const std::string& b) {
     return !Trim(a).empty() && UCase(Trim(a)) == UCase(Trim(b));
@@ -35,16 +34,9 @@ long RecordOfPlayer(const Profiles_& file, const std::string& name) {
     return 0;
 }
 
-// Every text of the record is text; a record with one that is not is damaged.
-bool IsReadable(const PrefsRecord& p) {
-    return std::ranges::all_of(p.Seats, [](const SeatRecord& s) {
-        return NameIsText(s.Name) && NameIsText(s.Avatar) && NameIsText(s.Comments);
-    });
-}
-
 // A damaged record's name is no name: it is neither offered nor matched.
 std::string ReadableName(const PrefsRecord& p) {
-    return IsReadable(p) ? p.Seats[0].Name : std::string();
+    return ProfileIsReadable(p) ? p.Seats[0].Name : std::string();
 }
 
 // Every record after the header is a player's, whatever the header says; a damaged one keeps
@@ -82,7 +74,8 @@ PrefsRecord Profiles::FreshTemplate() const {
     PrefsRecord fresh;
     if (!shippedFolder_.empty()) {
         const auto shipped = ReadAllRecords<PrefsRecord>(PrefsFilePath(shippedFolder_));
-        if (shipped && !shipped->empty() && IsReadable(shipped->front())) fresh = shipped->front();
+        if (shipped && !shipped->empty() && ProfileIsReadable(shipped->front()))
+            fresh = shipped->front();
     }
     fresh.Seats[0].Name.clear();
     return fresh;
@@ -91,41 +84,20 @@ PrefsRecord Profiles::FreshTemplate() const {
 std::optional<std::vector<PrefsRecord>> Profiles::ReadPlayersFile() {
     auto file = ReadAllRecords<PrefsRecord>(PrefsPath());
     if (!file) return std::nullopt;
+    // The records lost: a player's that cannot be read or is cut short, and the header's.
+    // Start-up mends the file; damage found later is told once and never read as if sound.
+    const auto size = ReadableFileSize(PrefsPath());
+    const std::vector<LostRecord> lost = LostPlayerRecords(*file, size.value_or(0));
     // A record the file holds only part of loses its name: it keeps its place, and once the
     // file is written whole it is still never taken for the player's profile.
-    const auto size = ReadableFileSize(PrefsPath());
-    const bool cut = size && *size % PrefsRecord::kSize != 0;
-    if (cut) file->back().Seats[0].Name.clear();
-    const bool badHeader =
-        file->empty() || !IsReadable(file->front()) || (cut && file->size() == 1);
-    // The records lost: a player's that cannot be read or is cut short, and the header's.
-    std::vector<LostRecord> lost;
-    if (badHeader && size.value_or(0) > 0)
-        lost.push_back({1, cut && file->size() == 1 ? "cut short" : kNotText});
-    for (size_t i = 1; i < file->size(); ++i) {
-        const bool last = i + 1 == file->size();
-        if (cut && last)
-            lost.push_back({static_cast<long>(i + 1), "cut short"});
-        else if (!IsReadable((*file)[i]))
-            lost.push_back({static_cast<long>(i + 1), kNotText});
-    }
+    if (size && *size % PrefsRecord::kSize != 0) file->back().Seats[0].Name.clear();
+    const bool badHeader = file->empty() || (!lost.empty() && lost.front().number == 1);
     if (file->empty()) file->emplace_back();
     if (badHeader) file->front() = FreshTemplate();
 
     if (!lost.empty() && !toldDamaged_) {
         toldDamaged_ = true;
-        const size_t players = lost.size() - (lost.front().number == 1 ? 1 : 0);
-        std::string text =
-            "The players' file is damaged: " + LostRecordsText(lost, "record", "records") +
-            (lost.size() == 1 ? " is lost." : " are lost.");
-        if (players > 0)
-            text += players == 1 ? " The player whose profile was lost is not offered."
-                                 : " The players whose profiles were lost are not offered.";
-        if (lost.front().number == 1)
-            text +=
-                " Record 1 held the settings new players start with: they start with the "
-                "game's own.";
-        Report(text + "\n\n" + kKeptText, PrefsPath());
+        Report(LostPlayersText(lost) + "\n\n" + kKeptText, PrefsPath());
     }
     return file;
 }

@@ -70,12 +70,14 @@ std::string ScoresLostMeaning(const std::vector<LostRecord>& lost) {
         return false;
     };
     if (has(10)) parts.push_back("the computer players' best run on this machine");
-    if (has(11)) parts.push_back("their best side run");
+    if (has(11))
+        parts.push_back(has(10) ? "their best side run" : "the computer players' best side run");
     if (has(14) || has(15)) parts.push_back("the window's size and place");
     std::string text;
     for (size_t i = 0; i < parts.size(); ++i)
         text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
-    return text.empty() ? "" : " With them go " + text + ".";
+    if (text.empty()) return "";
+    return (lost.size() == 1 ? " With it goes " : " With them go ") + text + ".";
 }
 
 // --- highscore.ran --------------------------------------------------------------------------

@@ -33,6 +33,7 @@
 #include "platform/file_util.h"
 #include "platform/program_folder.h"
 #include "records/file_checks.h"
+#include "records/file_mending.h"
 #include "records/profiles.h"
 #include "records/qt/records_windows.h"
 #include "records/qt/settings_windows.h"
@@ -256,36 +257,26 @@ bool AppRoot::Start(const std::vector<std::string>& args, const std::string& sta
                         startup_text::kTitle);
         return false;
     }
-    TellDamagedFiles();
+    TellDamagedFiles(stagedFolder);
     if (!main_->Form_Load(args, !existedBefore || folder.firstStart)) return false;
     ConnectDealButton();
     return true;
 }
 
 void AppRoot::TellMissingFiles(const std::string& stagedFolder) {
-    for (const FileNote& note : MissingStartFiles(appFolder_, stagedFolder)) {
-        dialogs_.MsgBox(note.text, mb::Exclamation, startup_text::kTitle);
-        std::string error;
-        if (note.mended && !WriteFileAtomically(note.path, *note.mended, &error))
-            dialogs_.MsgBox("The records kept could not be written back: " + error +
-                                "\n\nThe file is left as it is and read the same way next time.",
-                            mb::Exclamation, startup_text::kTitle);
-        // An empty file holds nothing: the game's own copy takes its place.
-        std::error_code ec;
-        if (!note.mended) std::filesystem::remove(note.path, ec);
-    }
+    for (const FileNote& note : CheckStartFiles(appFolder_, stagedFolder))
+        dialogs_.MsgBox(note.text + MendFile(appFolder_, note), mb::Exclamation,
+                        startup_text::kTitle);
     for (const FileNote& note :
          PutBackFiles(appFolder_, MissingFromFolder(stagedFolder, appFolder_)))
         dialogs_.MsgBox(note.text, mb::Exclamation, startup_text::kTitle);
 }
 
-void AppRoot::TellDamagedFiles() {
+void AppRoot::TellDamagedFiles(const std::string& stagedFolder) {
     std::string text;
-    for (const FileNote& note : DamagedFiles(appFolder_))
-        text += (text.empty() ? "" : "\n\n") + note.text;
-    if (!text.empty())
-        dialogs_.MsgBox(text + "\n\nThese files are left as they are.", mb::Exclamation,
-                        startup_text::kTitle);
+    for (const FileNote& note : DamagedFiles(appFolder_, stagedFolder))
+        text += (text.empty() ? "" : "\n\n") + note.text + MendFile(appFolder_, note);
+    if (!text.empty()) dialogs_.MsgBox(text, mb::Exclamation, startup_text::kTitle);
 }
 
 void AppRoot::ConnectDealButton() {

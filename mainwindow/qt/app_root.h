@@ -93,11 +93,11 @@ class AppRoot {
     // False, after telling the player, when a hook between the parts was left unset.
     bool RefuseUnsetHooks();
     SetupOpponentsParts OpponentsSetupParts();
-    // A later start: the files the game cannot start without that are missing or empty, told
-    // before the game's own copies take their place; then the damaged personality and comment
-    // files, which are left as they are and never used.
+    // A later start: the files the game cannot start without that are missing, empty or
+    // damaged, told as the game's own copies or what is kept of them take their place; then the
+    // other damaged files, each mended or replaced with a copy of it kept beside it.
     void TellMissingFiles(const std::string& stagedFolder);
-    void TellDamagedFiles();
+    void TellDamagedFiles(const std::string& stagedFolder);
     void ConnectDealButton();
     void DealClicked();
     void RunNewGame();

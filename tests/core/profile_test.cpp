@@ -152,9 +152,10 @@ TEST(ProfileLoad, ANameThatIsNotTextMarksADamagedRecordAndIsToldOnce) {
     EXPECT_EQ(f.state.KnownPlayers, (std::vector<std::string>{"Ann", "", "Bob"}));
     EXPECT_EQ(f.target.working.PlayerName, "");
     ASSERT_EQ(f.target.problems.size(), 1u);
-    EXPECT_EQ(f.target.problems[0].rfind("Player Profile: The players' file is damaged: records 1 "
-                                         "and 3 (a text that is not text) are lost.",
-                                         0),
+    EXPECT_EQ(f.target.problems[0].rfind(
+                  "Player Profile: The players' file Data/Prefs.sav is damaged: records 1 "
+                  "and 3 (a text that is not text) are lost.",
+                  0),
               0u)
         << f.target.problems[0];
 

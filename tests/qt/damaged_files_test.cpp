@@ -1,6 +1,6 @@
 // The player's files damaged between two runs, each kind of damage on each file: the program,
-// started as main() starts it, tells the player of each once, never uses what fails its checks
-// and loses nothing else (a damaged file is left as it is).
+// started as main() starts it, tells the player of each once, never uses what fails its checks,
+// keeps what passes them and the damaged file beside it, and loses nothing else.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -25,10 +25,12 @@
 #include "records/game_records.h"
 #include "records/high_score_record.h"
 #include "records/record_list.h"
+#include "records/save_slot_checks.h"
 #include "records/save_slots.h"
 #include "records/score_record.h"
 #include "shared/prefs_record.h"
 #include "shared/record_io.h"
+#include "tests/qt/damaged_home.h"
 #include "tests/qt/program_run.h"
 #include "tests/qt/qt_test_app.h"
 
@@ -36,169 +38,73 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Ada and Cy have played here; Ada, signed in last, plays Zed (a personality of the player's
-// own) with the comment file Custom.
-void PrepareHome(const std::string& folder) {
-    {
-        ProgramRun first;
-        first.OnWindow("frmWelcome", [](QWidget* w) {
-            w->findChild<QComboBox*>("Combo1")->setEditText("Ada");
-            w->findChild<QAbstractButton*>("Command1")->click();
-        });
-        ASSERT_TRUE(first.Start(folder));
-    }
-    const std::string prefs = JoinPath(folder, "Data/Prefs.sav");
-    auto records = ReadAllRecords<PrefsRecord>(prefs);
-    ASSERT_TRUE(records && records->size() == 2);
-    (*records)[1].Seats[1] = SeatRecord{"Zed", "", "Custom", 0, 0};
-    records->push_back((*records)[1]);
-    records->back().Seats[0].Name = "Cy";
-    ASSERT_TRUE(WriteAllRecords(prefs, *records));
-    fs::copy_file(JoinPath(folder, "Data/PMS/Tessik.pms"), JoinPath(folder, "Data/PMS/Zed.pms"));
-    CommentLines lines;
-    for (int i = 1; i <= kCommentLines; ++i) lines[i] = "Custom line " + std::to_string(i);
-    ASSERT_TRUE(WriteCommentFile(JoinPath(folder, "users/Custom.cmt"), lines, nullptr));
-    // Two saved games, in slots 1 and 2: the first of the tutorial's positions the game ships.
-    const RecordFile saved(JoinPath(folder, "Data/backup.sav"), GameStateRecord::kSize);
-    GameStateRecord game;
-    long n = 13;
-    while (ReadRecord(saved, n, game) && (!HoldsGame(game) || !ValidateRecord(game).empty())) {
-        ASSERT_LT(++n, 40) << ValidateRecord(game);
-    }
-    for (int slot : {1, 2}) {
-        game.Title = "Saved " + std::to_string(slot);
-        ASSERT_TRUE(WriteRecord(saved, slot, game));
-    }
-    // The pictures Ada chose for three Internet opponents.
-    const std::pair<const char*, const char*> kept[] = {
-        {"Bob", "Brivo.jpg"}, {"Cy", "Tessik.jpg"}, {"Dee", "Ruun.jpg"}};
-    for (const auto& [who, picture] : kept)
-        ASSERT_TRUE(SaveNetAvatar(folder, "Ada", who, picture, "", nullptr));
-    // The computer players' best run here, and a few entries in each high-score list.
-    const RecordFile scores(JoinPath(folder, "Data/scores.ran"), ScoreRecord::kSize);
-    ASSERT_TRUE(WriteRecord(scores, 10, ScoreRecord{"Brivo", {5, 3, 2, 10}}));
-    std::vector<HighScoreRecord> high(20);
-    for (size_t k = 0; k < 4; ++k) high[k] = {45000.0 + k, "Ada", 9, 5, 1, i16(15 - k)};
-    for (size_t k = 10; k < 12; ++k) high[k] = {45100.0 + k, "Brivo", i16(14 - k), 2, 0, 6};
-    ASSERT_TRUE(WriteAllRecords(JoinPath(folder, "Data/highscore.ran"), high));
-}
-
-struct Damage {
-    const char* kind;
-    std::function<void(const std::string& path, size_t cutAt)> apply;
-};
-
-const Damage kDamages[] = {
-    {"missing", [](const std::string& path, size_t) { fs::remove(path); }},
-    {"cut", [](const std::string& path, size_t cutAt) { fs::resize_file(path, cutAt); }},
-    {"random bytes",
-     [](const std::string& path, size_t) {
-         std::mt19937 bytes(7);
-         std::string junk(fs::file_size(path), '\0');
-         for (char& c : junk) c = static_cast<char>(bytes());
-         ASSERT_TRUE(WriteFileAtomically(path, junk, nullptr));
-     }},
-    {"empty", [](const std::string& path, size_t) { fs::resize_file(path, 0); }},
-};
-
 PrefsRecord ShippedTemplate() {
     auto shipped = ReadAllRecords<PrefsRecord>(JoinPath(StagedProgramFolder(), "Data/Prefs.sav"));
     return shipped && !shipped->empty() ? shipped->front() : PrefsRecord{};
 }
 
-void Spoil(const std::string& kind, const std::string& path, size_t cutAt) {
-    for (const Damage& d : kDamages)
-        if (d.kind == kind) d.apply(path, cutAt);
+PmsRecord Personality(const std::string& folder, const char* name) {
+    PmsRecord pms;
+    EXPECT_TRUE(ReadPmsFile(JoinPath(folder, std::string("Data/PMS/") + name + ".pms"), pms));
+    return pms;
 }
 
-// A control byte in the text at `offset` of record `n` (records of `size` bytes).
-void SpoilText(const std::string& path, size_t size, long n, size_t offset) {
-    const RecordFile file(path, size);
-    RecordBuffer record(size);
-    ASSERT_TRUE(file.Read(n, record));
-    record.bytes()[offset] = 0x07;
-    ASSERT_TRUE(file.Write(n, record));
+// Shutdown writes none of the score files' records compared here.
+void ScoresCheck(const std::string& prepared, const std::string& folder, const std::string& kind) {
+    constexpr size_t k = ScoreRecord::kSize;
+    const char* rel = "Data/scores.ran";
+    const bool kept = kind == "cut" || kind == kSpoilt;
+    EXPECT_EQ(Records(folder, rel, k, 2, 10),
+              Records(kept ? prepared : StagedProgramFolder(), rel, k, 2, 10));
+    // Record 11 is the one spoilt: the game's own takes its place.
+    EXPECT_EQ(Records(folder, rel, k, 11, 11),
+              Records(kind == "cut" ? prepared : StagedProgramFolder(), rel, k, 11, 11));
 }
 
-constexpr const char* kSpoilt = "a record failing its checks";
-
-struct File {
-    const char* rel;
-    size_t cutAt;                                   // inside a record: the file ends there
-    std::function<void(const std::string&)> spoil;  // one record made to fail its checks
-    // What the program uses in place of the file, after the run (`kind` of damage).
-    std::function<void(Game& g, const std::string& folder, const std::string& kind)> check;
-    // What the box about the file names as lost, by kind of damage ("" nothing to look for).
-    std::map<std::string, std::string> names = {};
-    // The kinds of damage after which the file is written anew.
-    std::string replacedWhen = "";
-    // The kinds of damage that are no damage for this file: nothing is told.
-    std::string silentWhen = "";
-};
-
-// The bytes of records `first` to `last` of the file `rel` in `folder`.
-std::string Records(const std::string& folder, const char* rel, size_t size, size_t first,
-                    size_t last) {
-    const std::string bytes = ReadWholeFile(JoinPath(folder, rel)).value_or("");
-    EXPECT_EQ(bytes.size() % size, 0u) << folder << "/" << rel;
-    return bytes.substr(std::min(bytes.size(), (first - 1) * size), (last - first + 1) * size);
+void HighScoresCheck(const std::string& prepared, const std::string& folder,
+                     const std::string& kind) {
+    constexpr size_t k = HighScoreRecord::kSize;
+    const char* rel = "Data/highscore.ran";
+    const std::string blank = Records(StagedProgramFolder(), rel, k, 20, 20);
+    if (kind == "cut") {
+        EXPECT_EQ(Records(folder, rel, k, 1, 19), Records(prepared, rel, k, 1, 19));
+        EXPECT_EQ(Records(folder, rel, k, 20, 20), blank);
+    } else if (kind == kSpoilt) {
+        // The best runs below the lost first one move up.
+        EXPECT_EQ(Records(folder, rel, k, 1, 9), Records(prepared, rel, k, 2, 10));
+        EXPECT_EQ(Records(folder, rel, k, 10, 10), blank);
+        EXPECT_EQ(Records(folder, rel, k, 11, 20), Records(prepared, rel, k, 11, 20));
+    } else {
+        EXPECT_EQ(Records(folder, rel, k, 1, 20), Records(StagedProgramFolder(), rel, k, 1, 20));
+    }
 }
 
 }  // namespace
 
-TEST(DamagedFiles, EachIsToldOnceAndNeverUsedAndNothingElseIsLost) {
+// The record files: a damaged record costs that record only, told by number and reason once; the
+// file is written back with the records kept (the game's own in place of the lost ones) and kept
+// as it was beside it.
+TEST(DamagedFiles, RecordFilesAreToldOnceMendedAndKeptAsTheyWere) {
     TestApp();
     QTemporaryDir home, config;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
     const std::string prepared = home.path().toStdString() + "/Prepared";
-    PrepareHome(prepared);
-    PmsRecord zed;
-    ASSERT_TRUE(ReadPmsFile(JoinPath(prepared, "Data/PMS/Zed.pms"), zed));
-
-    // Shutdown writes none of the score files' records compared here.
-    auto scoresCheck = [prepared](Game&, const std::string& folder, const std::string& kind) {
-        constexpr size_t k = ScoreRecord::kSize;
-        const char* rel = "Data/scores.ran";
-        const bool kept = kind == "cut" || kind == kSpoilt;
-        EXPECT_EQ(Records(folder, rel, k, 2, 10),
-                  Records(kept ? prepared : StagedProgramFolder(), rel, k, 2, 10));
-        // Record 11 is the one spoilt: the game's own takes its place.
-        EXPECT_EQ(Records(folder, rel, k, 11, 11),
-                  Records(kind == "cut" ? prepared : StagedProgramFolder(), rel, k, 11, 11));
-    };
-    auto highCheck = [prepared](Game&, const std::string& folder, const std::string& kind) {
-        constexpr size_t k = HighScoreRecord::kSize;
-        const char* rel = "Data/highscore.ran";
-        const std::string blank = Records(StagedProgramFolder(), rel, k, 20, 20);
-        if (kind == "cut") {
-            EXPECT_EQ(Records(folder, rel, k, 1, 19), Records(prepared, rel, k, 1, 19));
-            EXPECT_EQ(Records(folder, rel, k, 20, 20), blank);
-        } else if (kind == kSpoilt) {
-            // The best runs below the lost first one move up.
-            EXPECT_EQ(Records(folder, rel, k, 1, 9), Records(prepared, rel, k, 2, 10));
-            EXPECT_EQ(Records(folder, rel, k, 10, 10), blank);
-            EXPECT_EQ(Records(folder, rel, k, 11, 20), Records(prepared, rel, k, 11, 20));
-        } else {
-            EXPECT_EQ(Records(folder, rel, k, 1, 20),
-                      Records(StagedProgramFolder(), rel, k, 1, 20));
-        }
-    };
-    const File files[] = {
+    const std::vector<DamagedFile> files = {
         {"Data/Prefs.sav",
          2 * PrefsRecord::kSize + PrefsRecord::kSize / 2,
          [](const std::string& path) { SpoilText(path, PrefsRecord::kSize, 3, 130 + 1); },
-         [](Game& g, const std::string& folder, const std::string& kind) {
+         [](ProgramRun& run, const std::string& folder, const std::string& kind) {
+             Game& g = run.root->CurrentGame();
              const std::string prefs = JoinPath(folder, "Data/Prefs.sav");
              auto records = ReadAllRecords<PrefsRecord>(prefs);
              ASSERT_TRUE(records && records->size() >= 2);
+             EXPECT_EQ(fs::file_size(prefs) % PrefsRecord::kSize, 0u);
              if (kind == "cut" || kind == kSpoilt) {
-                 // Ada is kept and signed in; Cy's record is never taken for whole: the file is
-                 // still cut, or the record kept its place nameless.
+                 // Ada is kept and signed in; Cy's record keeps its place, nameless.
                  EXPECT_EQ(g.PlayerName, "Ada");
                  EXPECT_EQ((*records)[1].Seats[0].Name, "Ada");
                  ASSERT_EQ(records->size(), 3u);
-                 EXPECT_TRUE(fs::file_size(prefs) % PrefsRecord::kSize != 0 ||
-                             (*records)[2].Seats[0].Name != "Cy");
+                 EXPECT_EQ((*records)[2].Seats[0].Name, "");
                  return;
              }
              // Nobody is left to sign in: the new player starts from the game's own settings.
@@ -208,49 +114,24 @@ TEST(DamagedFiles, EachIsToldOnceAndNeverUsedAndNothingElseIsLost) {
              EXPECT_EQ(bea.MatColor, ShippedTemplate().MatColor);
              EXPECT_EQ(bea.FontColor, ShippedTemplate().FontColor);
          },
-         {{"cut", "record 3 (cut short)"},
-          {kSpoilt, "record 3 (a text that is not text)"},
-          {"random bytes", "records 1 to 3"}}},
-        {"Data/PMS/Zed.pms",
-         PmsRecord::kSize / 2,
-         [](const std::string& path) { SpoilText(path, PmsRecord::kSize, 1, 5 * 100); },
-         [](Game& g, const std::string&, const std::string&) {
-             EXPECT_EQ(g.Opp[1].Name, "Brivo");
-             EXPECT_EQ(g.Opp[1].CommentFile, "Custom");
-             EXPECT_EQ(g.Opp[1].Comments[1], "Custom line 1");
-         },
-         {{"empty", "Zed.pms is empty"}, {"cut", "Zed.pms is damaged"}}},
-        {"users/Custom.cmt",
-         10 * 100 + 50,
-         [](const std::string& path) { SpoilText(path, 100, 5, 0); },
-         [&zed](Game& g, const std::string&, const std::string& kind) {
-             EXPECT_EQ(g.Opp[1].Name, "Zed");
-             if (kind == "cut" || kind == kSpoilt) {
-                 // The lines kept are said; the personality's own take the lost ones' places.
-                 const int lost = kind == "cut" ? 11 : 5;
-                 EXPECT_EQ(g.Opp[1].CommentFile, "Custom");
-                 EXPECT_EQ(g.Opp[1].Comments[1], "Custom line 1");
-                 EXPECT_EQ(g.Opp[1].Comments[lost], zed.Comments[lost]);
-                 EXPECT_EQ(g.Opp[1].Comments[lost + 1],
-                           kind == "cut" ? zed.Comments[lost + 1] : "Custom line 6");
-                 return;
-             }
-             EXPECT_EQ(g.Opp[1].CommentFile, "Default Personality");
-             EXPECT_EQ(g.Opp[1].Comments[1], zed.Comments[1]);
-         },
-         {{"empty", "Custom.cmt is empty"},
-          {"cut", "Custom.cmt is damaged: lines 11 to 20 (cut short) are lost"},
-          {kSpoilt, "Custom.cmt is damaged: line 5 (its text is not text) is lost"}}},
+         {{"missing", "The players' file Data/Prefs.sav is missing"},
+          {"cut", "The players' file Data/Prefs.sav is damaged: record 3 (cut short) is lost"},
+          {kSpoilt, "record 3 (a text that is not text) is lost"},
+          {"random bytes", "records 1 to 3 (a text that is not text) are lost"},
+          {"empty", "The players' file Data/Prefs.sav is empty"}}},
         // Cut inside record 18, the last; a control byte in the name of record 11, the computer
         // players' best side run.
         {"Data/scores.ran",
          17 * ScoreRecord::kSize + ScoreRecord::kSize / 2,
          [](const std::string& path) { SpoilText(path, ScoreRecord::kSize, 11, 2); },
-         scoresCheck,
+         [prepared](ProgramRun&, const std::string& folder, const std::string& kind) {
+             ScoresCheck(prepared, folder, kind);
+         },
          {{"cut", "record 18 (cut short) is lost"},
-          {kSpoilt, "record 11 (its name is not text) is lost"},
-          {"random bytes", "records 1 to 18 (its name is not text) are lost"}},
-         "cut random bytes empty a record failing its checks"},
+          {kSpoilt,
+           "record 11 (its name is not text) is lost. With it goes the computer players' best "
+           "side run."},
+          {"random bytes", "records 1 to 18 (its name is not text) are lost"}}},
         // 700 bytes: cut inside record 20, the last best side run; the first best run's side
         // count below zero.
         {"Data/highscore.ran",
@@ -262,16 +143,17 @@ TEST(DamagedFiles, EachIsToldOnceAndNeverUsedAndNothingElseIsLost) {
              first.Side = -5;
              ASSERT_TRUE(WriteRecord(file, 1, first));
          },
-         highCheck,
+         [prepared](ProgramRun&, const std::string& folder, const std::string& kind) {
+             HighScoresCheck(prepared, folder, kind);
+         },
          {{"cut", "best side run 10 (cut short) is lost"},
           {kSpoilt, "best run 1 (a count below zero) is lost"},
-          {"random bytes", "best runs 1 to 10"}},
-         "cut random bytes empty a record failing its checks"},
+          {"random bytes", "best runs 1 to 10"}}},
         // Cut inside record 3, Dee's; Cy's record 2 with a control byte in the name.
         {"users/Ada.avt",
          2 * SeatRecord::kSize + SeatRecord::kSize / 2,
          [](const std::string& path) { SpoilText(path, SeatRecord::kSize, 2, 1); },
-         [](Game&, const std::string& folder, const std::string& kind) {
+         [](ProgramRun&, const std::string& folder, const std::string& kind) {
              auto picture = [&](const char* who) {
                  const auto kept = LoadNetAvatar(folder, "Ada", who);
                  return kept ? kept->avatar : std::string("none");
@@ -280,62 +162,143 @@ TEST(DamagedFiles, EachIsToldOnceAndNeverUsedAndNothingElseIsLost) {
              EXPECT_EQ(picture("Bob"), cut || spoilt ? "Brivo.jpg" : "none");
              EXPECT_EQ(picture("Cy"), cut ? "Tessik.jpg" : "none");
              EXPECT_EQ(picture("Dee"), spoilt ? "Ruun.jpg" : "none");
+             // Only the records kept are left; a file with none left goes.
+             const std::string path = JoinPath(folder, "users/Ada.avt");
+             EXPECT_EQ(ReadableFileSize(path),
+                       cut || spoilt ? std::optional<std::uint64_t>(2 * SeatRecord::kSize)
+                                     : std::nullopt);
          },
          {{"empty", "Ada.avt is empty"},
           {"cut", "Ada.avt is damaged: record 3 (cut short) is lost"},
-          {kSpoilt, "Ada.avt is damaged: record 2 (its text is not text) is lost"}},
-         "",
+          {kSpoilt, "Ada.avt is damaged: record 2 (its text is not text) is lost"},
+          {"random bytes", "Ada.avt is damaged: records 1 to 3 (its text is not text) are lost"}},
          "missing"},
-        // Cut inside slot 2: the game in slot 1 is kept.
+        // Cut inside slot 2: the game in slot 1 is kept, and the tutorial's positions after the
+        // cut are the game's own again.
         {"Data/backup.sav",
          GameStateRecord::kSize + GameStateRecord::kSize / 2,
          [](const std::string& path) { SpoilText(path, GameStateRecord::kSize, 2, 6008 + 1); },
-         [](Game&, const std::string&, const std::string&) {},
-         {{"cut", "saved game in slot 2 cannot be restored"},
-          {kSpoilt, "saved game in slot 2 cannot be restored"}},
-         "empty"},
+         [](ProgramRun&, const std::string& folder, const std::string& kind) {
+             constexpr size_t k = GameStateRecord::kSize;
+             const char* rel = "Data/backup.sav";
+             const std::string path = JoinPath(folder, rel);
+             EXPECT_EQ(Records(folder, rel, k, 31, 38),
+                       Records(StagedProgramFolder(), rel, k, 31, 38));
+             EXPECT_TRUE(DamagedSaveSlots(path).empty());
+             GameStateRecord slot;
+             ASSERT_TRUE(ReadRecord(RecordFile(path, k), 1, slot));
+             const bool kept = kind == "cut" || kind == kSpoilt;
+             EXPECT_EQ(HoldsGame(slot) ? slot.Title : "", kept ? "Saved 1" : "");
+             ASSERT_TRUE(ReadRecord(RecordFile(path, k), 2, slot));
+             EXPECT_FALSE(HoldsGame(slot));
+         },
+         {{"missing", "The saved-games file Data/backup.sav is missing"},
+          {"cut",
+           "The saved game in slot 2 cannot be restored, and no game saved in a slot after slot "
+           "2 is left, as the file ends there."},
+          {kSpoilt,
+           "The saved game in slot 2 cannot be restored. A game saved into that slot takes its "
+           "place. The other saved games are kept."},
+          {"random bytes", "The saved games in slots 1 to 10 cannot be restored."},
+          {"empty", "The saved-games file Data/backup.sav is empty"}}},
     };
+    RunDamagedFiles(home.path().toStdString(), files);
+}
 
-    int n = 0;
-    for (const File& file : files) {
-        for (const std::string kind : {"missing", "cut", "random bytes", "empty", kSpoilt}) {
-            const std::string where = std::string(file.rel) + " " + kind;
-            SCOPED_TRACE(where);
-            const std::string folder = home.path().toStdString() + "/Case" + std::to_string(++n);
-            fs::copy(prepared, folder, fs::copy_options::recursive);
-            const std::string path = JoinPath(folder, file.rel);
-            if (kind == kSpoilt)
-                file.spoil(path);
-            else
-                Spoil(kind, path, file.cutAt);
-            const auto damaged = ReadWholeFile(path);
-
-            ProgramRun run;
-            run.OnWindow("frmWelcome", [](QWidget* w) {
-                w->findChild<QComboBox*>("Combo1")->setEditText("Bea");
-                w->findChild<QAbstractButton*>("Command1")->click();
-            });
-            ASSERT_TRUE(run.Start(folder)) << where;
-            QApplication::processEvents();
-            const std::string name = fs::path(file.rel).filename().string();
-            EXPECT_EQ(run.BoxesWith(name), file.silentWhen.find(kind) == std::string::npos)
-                << where;
-            if (auto names = file.names.find(kind); names != file.names.end()) {
-                EXPECT_EQ(run.BoxesWith(names->second), 1)
-                    << where << ": " << names->second << " in\n"
-                    << (run.boxes.empty() ? "" : run.boxes.front().text);
-            }
-            Game& g = run.root->CurrentGame();
-            file.check(g, folder, kind);
-            run.Close();
-            // A damaged personality or comment file is left as it was.
-            if (damaged && file.replacedWhen.find(kind) == std::string::npos &&
-                name != "Prefs.sav") {
-                EXPECT_EQ(ReadWholeFile(path), damaged) << where;
-            }
-            if (::testing::Test::HasFailure()) return;
-        }
-    }
+// A personality file loses only its damaged parts, which the game's own copy gives back (the
+// default personality's for one of the player's own); a comment file only its damaged lines, in
+// whose places Brivo's remarks are said. A missing one gives way to the default for good.
+TEST(DamagedFiles, PersonalityAndCommentFilesKeepTheirSoundParts) {
+    TestApp();
+    QTemporaryDir home, config;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    const std::string staged = StagedProgramFolder();
+    const PmsRecord brivo = Personality(staged, "Brivo"), tessik = Personality(staged, "Tessik");
+    const std::vector<DamagedFile> files = {
+        // Cut inside remark 22; remark 25 with a control byte.
+        {"Data/PMS/Zed.pms",
+         PmsRecord::kSize / 2,
+         [](const std::string& path) { SpoilText(path, PmsRecord::kSize, 1, 25 * 100); },
+         [&](ProgramRun& run, const std::string&, const std::string& kind) {
+             const OpponentRecord& zed = run.root->CurrentGame().Opp[1];
+             EXPECT_EQ(zed.Name, kind == "missing" ? "Brivo" : "Zed");
+             EXPECT_EQ(zed.CommentFile, "Custom");
+             EXPECT_EQ(zed.Comments[1], "Custom line 1");
+             if (kind == "missing") return;
+             const bool kept = kind == kSpoilt;
+             EXPECT_EQ(zed.Comments[21],
+                       kind == "cut" || kept ? tessik.Comments[21] : brivo.Comments[21]);
+             EXPECT_EQ(zed.Comments[25], brivo.Comments[25]);
+             EXPECT_EQ(zed.Comments[26], kept ? tessik.Comments[26] : brivo.Comments[26]);
+         },
+         {{"missing", "Zed.pms is missing, so Brivo plays in Zed's place."},
+          {"empty",
+           "Zed.pms is empty, so Zed takes Brivo's description, remarks, sounds and "
+           "picture."},
+          {"cut",
+           "Zed.pms is damaged: remarks 22 to 35, its sounds and its picture (cut short) "
+           "are lost, so Brivo's take their places. The rest of it is kept."},
+          {kSpoilt,
+           "Zed.pms is damaged: remark 25 (its text is not text) is lost, so Brivo's "
+           "takes its place. The rest of it is kept."}}},
+        {"Data/PMS/Brivo.pms",
+         PmsRecord::kSize / 2,
+         [](const std::string& path) { SpoilText(path, PmsRecord::kSize, 1, 25 * 100); },
+         [&](ProgramRun&, const std::string& folder, const std::string& kind) {
+             // The sound chosen with Save Custom is kept while its part is whole.
+             const PmsRecord now = Personality(folder, "Brivo");
+             EXPECT_EQ(now.Sound(1, 1), kind == kSpoilt ? "slap.wav" : brivo.Sound(1, 1));
+             EXPECT_EQ(now.Comments[25], brivo.Comments[25]);
+             if (kind != kSpoilt) {
+                 EXPECT_EQ(ReadWholeFile(JoinPath(folder, "Data/PMS/Brivo.pms")),
+                           ReadWholeFile(JoinPath(StagedProgramFolder(), "Data/PMS/Brivo.pms")));
+             }
+         },
+         {{"missing",
+           "Brivo.pms is missing, so the game puts its own copy back: the sounds chosen "
+           "for Brivo with Save Custom are back to Brivo's own."},
+          {"empty",
+           "Brivo.pms is empty, so the game puts its own copy back: the sounds chosen for "
+           "Brivo with Save Custom are back to Brivo's own."},
+          {"random bytes", "Brivo.pms is damaged, so the game puts its own copy back"},
+          {"cut",
+           "Brivo.pms is damaged: remarks 22 to 35, its sounds and its picture (cut short) "
+           "are lost, so the game's own copy of Brivo gives them back. The sounds chosen "
+           "for Brivo with Save Custom are back to Brivo's own. The rest of it is kept."},
+          {kSpoilt,
+           "Brivo.pms is damaged: remark 25 (its text is not text) is lost, so the "
+           "game's own copy of Brivo gives it back. The rest of it is kept."}}},
+        {"users/Custom.cmt",
+         10 * 100 + 50,
+         [](const std::string& path) { SpoilText(path, 100, 5, 0); },
+         [&](ProgramRun& run, const std::string&, const std::string& kind) {
+             const OpponentRecord& zed = run.root->CurrentGame().Opp[1];
+             EXPECT_EQ(zed.Name, "Zed");
+             if (kind == "missing") {
+                 EXPECT_EQ(zed.CommentFile, "Default Personality");
+                 EXPECT_EQ(zed.Comments[1], tessik.Comments[1]);
+                 return;
+             }
+             // The lines kept are said; Brivo's remarks take the lost ones' places.
+             const int lost = kind == "cut" ? 11 : kind == kSpoilt ? 5 : 1;
+             EXPECT_EQ(zed.CommentFile, "Custom");
+             EXPECT_EQ(zed.Comments[lost], brivo.Comments[lost]);
+             EXPECT_EQ(zed.Comments[lost + 1],
+                       kind == kSpoilt ? "Custom line 6" : brivo.Comments[lost + 1]);
+             if (lost > 1) {
+                 EXPECT_EQ(zed.Comments[1], "Custom line 1");
+             }
+         },
+         {{"missing", "users/Custom.cmt is missing, so the personality's own remarks are used."},
+          {"empty", "Custom.cmt is empty, so it now holds Brivo's remarks."},
+          {"cut",
+           "Custom.cmt is damaged: lines 11 to 20 (cut short) are lost, so Brivo's remarks "
+           "take their places. The other lines are kept."},
+          {kSpoilt,
+           "Custom.cmt is damaged: line 5 (its text is not text) is lost, so Brivo's "
+           "remark takes its place. The other lines are kept."}}},
+    };
+    RunDamagedFiles(home.path().toStdString(), files);
 }
 
 namespace {
@@ -456,6 +419,7 @@ TEST(DamagedFiles, InternetScoreFilesShowOnlyTheirSoundRowsAndAreToldOnce) {
             const std::string other =
                 JoinPath(folder, kNetFiles[&file == &kNetFiles[0] ? 1 : 0].rel);
             const auto otherBefore = ReadWholeFile(other);
+            const auto damaged = ReadWholeFile(path);
 
             ProgramRun run;
             run.OnWindow("frmWelcome", [](QWidget* w) {
@@ -476,6 +440,14 @@ TEST(DamagedFiles, InternetScoreFilesShowOnlyTheirSoundRowsAndAreToldOnce) {
             const std::string told = run.boxes.empty() ? "" : run.boxes.back().text;
             EXPECT_NE(told.find(kept.empty() ? "every score it held is lost" : "are lost"),
                       std::string::npos)
+                << told;
+            // The file as it was stays beside it (an empty one held nothing to keep).
+            const bool copied = kind != "empty";
+            EXPECT_EQ(ReadWholeFile(path + ".damaged"),
+                      copied ? damaged : std::optional<std::string>());
+            EXPECT_EQ(told.find("The damaged file is kept as " + std::string(file.rel) +
+                                ".damaged.") != std::string::npos,
+                      copied)
                 << told;
 
             // The rows kept stand as the file's records, the header's totals with them unless the
@@ -526,24 +498,15 @@ std::vector<SlotShown> Slots(QWidget& window) {
 
 }  // namespace
 
-// A saved game that cannot be restored shows as damaged in Restore's list and in Save's, and a
-// click on it chooses nothing; one reached otherwise (the game's start) is refused with what is
-// wrong with it.
+// A saved game damaged while the program runs (start-up mends the damage it finds) shows as
+// damaged in Restore's list and in Save's, greyed in both, and a click on it chooses nothing;
+// one reached otherwise (the game's start) is refused with what is wrong with it.
 TEST(DamagedFiles, SavedGamesThatCannotBeRestoredShowAsDamagedAndCannotBeChosen) {
     TestApp();
     QTemporaryDir home, config;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
     const std::string folder = home.path().toStdString() + "/Home";
     PrepareHome(folder);
-    const RecordFile saved(JoinPath(folder, "Data/backup.sav"), GameStateRecord::kSize);
-    RecordBuffer junk(GameStateRecord::kSize);
-    std::mt19937 bytes(7);
-    for (auto& b : junk.bytes()) b = static_cast<std::uint8_t>(bytes());
-    ASSERT_TRUE(saved.Write(2, junk));
-    GameStateRecord start;
-    ASSERT_TRUE(ReadRecord(saved, 1, start));
-    start.NumPlayers = -21877;
-    ASSERT_TRUE(WriteRecord(saved, save_slot::kGameStart, start));
 
     ProgramRun run;
     std::vector<SlotShown> restoreList, saveList;
@@ -563,7 +526,16 @@ TEST(DamagedFiles, SavedGamesThatCannotBeRestoredShowAsDamagedAndCannotBeChosen)
         button->click();
     });
     ASSERT_TRUE(run.Start(folder));
-    EXPECT_EQ(run.BoxesWith("saved game in slot 2 cannot be restored"), 1);
+    EXPECT_TRUE(run.boxes.empty());
+    const RecordFile saved(JoinPath(folder, "Data/backup.sav"), GameStateRecord::kSize);
+    RecordBuffer junk(GameStateRecord::kSize);
+    std::mt19937 bytes(7);
+    for (auto& b : junk.bytes()) b = static_cast<std::uint8_t>(bytes());
+    ASSERT_TRUE(saved.Write(2, junk));
+    GameStateRecord start;
+    ASSERT_TRUE(ReadRecord(saved, 1, start));
+    start.NumPlayers = -21877;
+    ASSERT_TRUE(WriteRecord(saved, save_slot::kGameStart, start));
 
     run.root->Menus().Commands().Run(menu::kGame, 7);
     QApplication::processEvents();

@@ -1,0 +1,157 @@
+#include "tests/qt/damaged_home.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <filesystem>
+#include <random>
+
+#include "engine/personality.h"
+#include "engine/snapshot_codec.h"
+#include "net/net_avatars.h"
+#include "platform/file_util.h"
+#include "platform/record_file.h"
+#include "records/comment_file.h"
+#include "records/high_score_record.h"
+#include "records/record_list.h"
+#include "records/save_slots.h"
+#include "records/score_record.h"
+#include "shared/prefs_record.h"
+#include "shared/record_io.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void SignIn(ProgramRun& run, const char* name) {
+    run.OnWindow("frmWelcome", [name](QWidget* w) {
+        w->findChild<QComboBox*>("Combo1")->setEditText(name);
+        w->findChild<QAbstractButton*>("Command1")->click();
+    });
+}
+
+}  // namespace
+
+void PrepareHome(const std::string& folder) {
+    {
+        ProgramRun first;
+        SignIn(first, "Ada");
+        ASSERT_TRUE(first.Start(folder));
+    }
+    const std::string prefs = JoinPath(folder, "Data/Prefs.sav");
+    auto records = ReadAllRecords<PrefsRecord>(prefs);
+    ASSERT_TRUE(records && records->size() == 2);
+    (*records)[1].Seats[1] = SeatRecord{"Zed", "", "Custom", 0, 0};
+    records->push_back((*records)[1]);
+    records->back().Seats[0].Name = "Cy";
+    ASSERT_TRUE(WriteAllRecords(prefs, *records));
+    fs::copy_file(JoinPath(folder, "Data/PMS/Tessik.pms"), JoinPath(folder, "Data/PMS/Zed.pms"));
+    const std::string brivo = JoinPath(folder, "Data/PMS/Brivo.pms");
+    PmsRecord pms;
+    ASSERT_TRUE(ReadPmsFile(brivo, pms));
+    pms.Sound(1, 1) = "slap.wav";
+    ASSERT_TRUE(WriteAllRecords(brivo, std::vector<PmsRecord>{pms}));
+    CommentLines lines;
+    for (int i = 1; i <= kCommentLines; ++i) lines[i] = "Custom line " + std::to_string(i);
+    ASSERT_TRUE(WriteCommentFile(JoinPath(folder, "users/Custom.cmt"), lines, nullptr));
+    // Two saved games, in slots 1 and 2: the first of the tutorial's positions the game ships.
+    const RecordFile saved(JoinPath(folder, "Data/backup.sav"), GameStateRecord::kSize);
+    GameStateRecord game;
+    long n = 13;
+    while (ReadRecord(saved, n, game) && (!HoldsGame(game) || !ValidateRecord(game).empty())) {
+        ASSERT_LT(++n, 40) << ValidateRecord(game);
+    }
+    for (int slot : {1, 2}) {
+        game.Title = "Saved " + std::to_string(slot);
+        ASSERT_TRUE(WriteRecord(saved, slot, game));
+    }
+    // The pictures Ada chose for three Internet opponents.
+    const std::pair<const char*, const char*> kept[] = {
+        {"Bob", "Brivo.jpg"}, {"Cy", "Tessik.jpg"}, {"Dee", "Ruun.jpg"}};
+    for (const auto& [who, picture] : kept)
+        ASSERT_TRUE(SaveNetAvatar(folder, "Ada", who, picture, "", nullptr));
+    // The computer players' best run here, and a few entries in each high-score list.
+    const RecordFile scores(JoinPath(folder, "Data/scores.ran"), ScoreRecord::kSize);
+    ASSERT_TRUE(WriteRecord(scores, 10, ScoreRecord{"Brivo", {5, 3, 2, 10}}));
+    std::vector<HighScoreRecord> high(20);
+    for (size_t k = 0; k < 4; ++k) high[k] = {45000.0 + k, "Ada", 9, 5, 1, i16(15 - k)};
+    for (size_t k = 10; k < 12; ++k) high[k] = {45100.0 + k, "Brivo", i16(14 - k), 2, 0, 6};
+    ASSERT_TRUE(WriteAllRecords(JoinPath(folder, "Data/highscore.ran"), high));
+}
+
+void Spoil(const std::string& kind, const std::string& path, size_t cutAt) {
+    if (kind == "missing") fs::remove(path);
+    if (kind == "cut") fs::resize_file(path, cutAt);
+    if (kind == "empty") fs::resize_file(path, 0);
+    if (kind != "random bytes") return;
+    std::mt19937 bytes(7);
+    std::string junk(fs::file_size(path), '\0');
+    for (char& c : junk) c = static_cast<char>(bytes());
+    ASSERT_TRUE(WriteFileAtomically(path, junk, nullptr));
+}
+
+void SpoilText(const std::string& path, size_t size, long n, size_t offset) {
+    const RecordFile file(path, size);
+    RecordBuffer record(size);
+    ASSERT_TRUE(file.Read(n, record));
+    record.bytes()[offset] = 0x07;
+    ASSERT_TRUE(file.Write(n, record));
+}
+
+std::string Records(const std::string& folder, const char* rel, size_t size, size_t first,
+                    size_t last) {
+    const std::string bytes = ReadWholeFile(JoinPath(folder, rel)).value_or("");
+    EXPECT_EQ(bytes.size() % size, 0u) << folder << "/" << rel;
+    return bytes.substr(std::min(bytes.size(), (first - 1) * size), (last - first + 1) * size);
+}
+
+void RunDamagedFiles(const std::string& home, const std::vector<DamagedFile>& files) {
+    const std::string prepared = home + "/Prepared";
+    PrepareHome(prepared);
+    int n = 0;
+    for (const DamagedFile& file : files) {
+        for (const std::string kind : kKinds) {
+            const std::string where = std::string(file.rel) + " " + kind;
+            SCOPED_TRACE(where);
+            const std::string folder = home + "/Case" + std::to_string(++n);
+            fs::copy(prepared, folder, fs::copy_options::recursive);
+            const std::string path = JoinPath(folder, file.rel);
+            if (kind == kSpoilt)
+                file.spoil(path);
+            else
+                Spoil(kind, path, file.cutAt);
+            const std::optional<std::string> damaged = ReadWholeFile(path);
+            const bool silent = file.silentWhen.find(kind) != std::string::npos;
+            {
+                ProgramRun run;
+                SignIn(run, "Bea");
+                ASSERT_TRUE(run.Start(folder));
+                QApplication::processEvents();
+                const std::string all = run.boxes.empty() ? "" : run.boxes.front().text;
+                const std::string name = fs::path(file.rel).filename().string();
+                EXPECT_EQ(run.BoxesWith(name), silent ? 0 : 1) << all;
+                if (auto told = file.told.find(kind); told != file.told.end()) {
+                    EXPECT_EQ(run.BoxesWith(told->second), 1) << told->second << " in\n" << all;
+                }
+                // The damaged file is kept beside it as it was, and the player told where.
+                const std::string copy = std::string(file.rel) + ".damaged";
+                const bool kept = !silent && damaged && !damaged->empty();
+                EXPECT_EQ(ReadWholeFile(JoinPath(folder, copy)),
+                          kept ? damaged : std::optional<std::string>());
+                if (kept) {
+                    EXPECT_EQ(run.BoxesWith("The damaged file is kept as " + copy + "."), 1);
+                }
+                file.check(run, folder, kind);
+                run.Close();
+            }
+            ProgramRun again;
+            SignIn(again, "Bea");
+            ASSERT_TRUE(again.Start(folder));
+            QApplication::processEvents();
+            EXPECT_TRUE(again.boxes.empty()) << again.boxes.front().text;
+            file.check(again, folder, kind);
+            again.Close();
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+}

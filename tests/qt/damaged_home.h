@@ -1,0 +1,48 @@
+#pragma once
+// A player's program folder to damage, and the run that damages one file of it at a time: each
+// file of a table, each kind of damage, in a fresh copy of the folder; the program started as
+// main() starts it tells the damage once, keeps the damaged file beside it and uses what the
+// table says in its place, and a start after that says nothing.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/qt/program_run.h"
+
+// Ada and Cy have played here; Ada, signed in last, plays Zed (a personality of the player's own,
+// a copy of Tessik's) with the comment file Custom ("Custom line 1" to "Custom line 20"). Brivo
+// plays "slap.wav" for a wild card, chosen with Save Custom. Two games are saved, in slots 1 and
+// 2 ("Saved 1", "Saved 2"); Ada keeps pictures for three Internet opponents (Bob "Brivo.jpg", Cy
+// "Tessik.jpg", Dee "Ruun.jpg"); the computer players' best run and a few high scores are set.
+void PrepareHome(const std::string& folder);
+
+// The kinds of damage, in the order they are tried.
+inline constexpr const char* kSpoilt = "one bad record";
+inline const char* const kKinds[] = {"missing", "cut", "random bytes", "empty", kSpoilt};
+
+// Applies a kind of damage other than kSpoilt: "cut" ends the file at byte `cutAt`; random bytes
+// keep its size.
+void Spoil(const std::string& kind, const std::string& path, size_t cutAt);
+// A control byte at `offset` of record `n` (records of `size` bytes).
+void SpoilText(const std::string& path, size_t size, long n, size_t offset);
+
+struct DamagedFile {
+    const char* rel;
+    size_t cutAt;                                   // the file ends there once cut
+    std::function<void(const std::string&)> spoil;  // one record or line made to fail its checks
+    // What the program uses in place of the file, checked after each of the two starts.
+    std::function<void(ProgramRun& run, const std::string& folder, const std::string& kind)> check;
+    // What the box about the file says, by kind of damage.
+    std::map<std::string, std::string> told = {};
+    // The kinds of damage that are no damage for this file: nothing is told.
+    std::string silentWhen = "";
+};
+
+// Each kind of damage on each file, in copies of a folder PrepareHome makes in `home`.
+void RunDamagedFiles(const std::string& home, const std::vector<DamagedFile>& files);
+
+// The bytes of records `first` to `last` of the file `rel` in `folder`.
+std::string Records(const std::string& folder, const char* rel, size_t size, size_t first,
+                    size_t last);
