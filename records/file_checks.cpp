@@ -11,6 +11,7 @@
 #include "records/record_list.h"
 #include "records/saved_games_mend.h"
 #include "records/score_files_mend.h"
+#include "records/text_file_checks.h"
 #include "shared/comment_record.h"
 #include "shared/pms_record.h"
 #include "shared/seat_record.h"
@@ -198,5 +199,6 @@ std::vector<FileNote> DamagedFiles(const std::string& appFolder, const std::stri
         if (auto note = CheckKeptOpponents(JoinPath(users, file), file)) notes.push_back(*note);
     for (const std::string& file : ListFiles(users, ".cmt"))
         if (auto note = CheckCommentFile(appFolder, file, shippedFolder)) notes.push_back(*note);
+    for (FileNote& note : CheckTextFiles(appFolder, shippedFolder)) notes.push_back(note);
     return notes;
 }
