@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include <random>
 
 #include "engine/personality.h"
+#include "engine/ports/dialog_host.h"
 #include "engine/snapshot_codec.h"
 #include "mainwindow/command_gate.h"
 #include "mainwindow/menu_commands.h"
@@ -628,4 +630,51 @@ TEST(DamagedFiles, WhatAWriteThatNeverFinishedLeftBesideAFileGoesAtTheNextStart)
     EXPECT_TRUE(run.boxes.empty());
     for (const auto& f : files) EXPECT_EQ(fs::exists(JoinPath(folder, f.rel)), !f.removed) << f.rel;
     EXPECT_EQ(run.root->CurrentGame().PlayerName, "Ada");
+}
+
+// A record of the Internet opponents file cut short, found at start or while the program runs:
+// a picture saved for an opponent in Internet Players Setup writes the file back whole, with the
+// records kept and the new one, and the next start says nothing.
+TEST(DamagedFiles, APictureSavedForAnInternetOpponentLeavesTheOpponentsFileWhole) {
+    TestApp();
+    QTemporaryDir home, config;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    const std::string prepared = home.path().toStdString() + "/Prepared";
+    PrepareHome(prepared);
+    int n = 0;
+    for (const bool whileRunning : {false, true}) {
+        SCOPED_TRACE(whileRunning ? "cut while the program runs" : "cut before the start");
+        const std::string folder = home.path().toStdString() + "/Case" + std::to_string(++n);
+        fs::copy(prepared, folder, fs::copy_options::recursive);
+        const std::string avt = JoinPath(folder, "users/Ada.avt");
+        // Inside record 3, Dee's.
+        auto cut = [&] { fs::resize_file(avt, 2 * SeatRecord::kSize + SeatRecord::kSize / 2); };
+        if (!whileRunning) cut();
+        {
+            ProgramRun run;
+            run.OnWindow("frmMultiNET", [](QWidget* w) {
+                auto* name = Find<QLineEdit>(*w, "TxtOpponent_1");
+                name->selectAll();
+                QTest::keyClicks(name, "Eve");
+                Find<QScrollBar>(*w, "HScrollAvatar")->setValue(2);
+                Find<QPushButton>(*w, "CmdApply")->click();
+                Find<QPushButton>(*w, "cmdDone")->click();
+            });
+            ASSERT_TRUE(run.Start(folder));
+            EXPECT_EQ(run.BoxesWith("Ada.avt is damaged: record 3 (cut short) is lost"),
+                      whileRunning ? 0 : 1);
+            if (whileRunning) cut();
+            run.root->DialogWindows().Show(DialogForm::MultiNET);
+            run.Close();
+            EXPECT_EQ(run.boxes.size(), whileRunning ? 0u : 1u);
+        }
+        EXPECT_EQ(fs::file_size(avt), 3 * SeatRecord::kSize);
+        EXPECT_EQ(LoadNetAvatar(folder, "Ada", "Bob")->avatar, "Brivo.jpg");
+        EXPECT_EQ(LoadNetAvatar(folder, "Ada", "Cy")->avatar, "Tessik.jpg");
+        EXPECT_FALSE(LoadNetAvatar(folder, "Ada", "Dee"));
+        EXPECT_EQ(LoadNetAvatar(folder, "Ada", "Eve")->avatar, "Pellor.jpg");
+        ProgramRun again;
+        ASSERT_TRUE(again.Start(folder));
+        EXPECT_TRUE(again.boxes.empty()) << again.boxes.front().text;
+    }
 }
