@@ -6,6 +6,7 @@
 #include "platform/file_util.h"
 #include "platform/text_codec.h"
 #include "records/lost_records.h"
+#include "records/media_checks.h"
 #include "records/personality_mend.h"
 #include "records/players_file_mend.h"
 #include "records/record_list.h"
@@ -189,7 +190,8 @@ std::vector<FileNote> PutBackFiles(const std::string& appFolder,
     return notes;
 }
 
-std::vector<FileNote> DamagedFiles(const std::string& appFolder, const std::string& shippedFolder) {
+std::vector<FileNote> DamagedFiles(const std::string& appFolder, const std::string& shippedFolder,
+                                   const std::function<bool(const std::string&)>& pictureWhole) {
     std::vector<FileNote> notes;
     for (const std::string& file : ListFiles(JoinPath(appFolder, "Data/PMS"), ".pms"))
         if (auto note = CheckPersonalityFile(appFolder, file, shippedFolder))
@@ -200,5 +202,7 @@ std::vector<FileNote> DamagedFiles(const std::string& appFolder, const std::stri
     for (const std::string& file : ListFiles(users, ".cmt"))
         if (auto note = CheckCommentFile(appFolder, file, shippedFolder)) notes.push_back(*note);
     for (FileNote& note : CheckTextFiles(appFolder, shippedFolder)) notes.push_back(note);
+    for (FileNote& note : CheckPicturesAndSounds(appFolder, shippedFolder, pictureWhole))
+        notes.push_back(note);
     return notes;
 }

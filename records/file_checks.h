@@ -4,6 +4,7 @@
 // record files whose records are cut short or fail their checks, and the game's own text files.
 // Each is told to the player once; a damaged file is then mended or goes, never read as if sound,
 // and a copy of it as it was is kept beside it, so that the next start finds nothing to tell.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ std::vector<FileNote> PutBackFiles(const std::string& appFolder,
                                    const std::vector<std::string>& missing);
 
 // The personality files ("Data/PMS/*.pms"), comment files ("users/*.cmt") and files of Internet
-// opponents' pictures ("users/*.avt") with parts, lines or records lost, and the game's own text
-// files that are empty or damaged.
-std::vector<FileNote> DamagedFiles(const std::string& appFolder, const std::string& shippedFolder);
+// opponents' pictures ("users/*.avt") with parts, lines or records lost, the game's own text
+// files that are empty or damaged, and the pictures and sounds that cannot be shown or played
+// whole (`pictureWhole` says which pictures can).
+std::vector<FileNote> DamagedFiles(const std::string& appFolder, const std::string& shippedFolder,
+                                   const std::function<bool(const std::string&)>& pictureWhole);

@@ -32,6 +32,7 @@
 #include "net/qt/net_windows.h"
 #include "platform/file_util.h"
 #include "platform/program_folder.h"
+#include "platform/qt/picture_check.h"
 #include "records/file_checks.h"
 #include "records/file_mending.h"
 #include "records/profiles.h"
@@ -274,7 +275,7 @@ void AppRoot::TellMissingFiles(const std::string& stagedFolder) {
 
 void AppRoot::TellDamagedFiles(const std::string& stagedFolder) {
     std::string text;
-    for (const FileNote& note : DamagedFiles(appFolder_, stagedFolder))
+    for (const FileNote& note : DamagedFiles(appFolder_, stagedFolder, PictureWhole))
         text += (text.empty() ? "" : "\n\n") + note.text + MendFile(appFolder_, note);
     if (!text.empty()) dialogs_.MsgBox(text, mb::Exclamation, startup_text::kTitle);
 }

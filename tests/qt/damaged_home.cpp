@@ -105,9 +105,11 @@ std::string Records(const std::string& folder, const char* rel, size_t size, siz
     return bytes.substr(std::min(bytes.size(), (first - 1) * size), (last - first + 1) * size);
 }
 
-void RunDamagedFiles(const std::string& home, const std::vector<DamagedFile>& files) {
+void RunDamagedFiles(const std::string& home, const std::vector<DamagedFile>& files,
+                     const std::function<void(const std::string& folder)>& more) {
     const std::string prepared = home + "/Prepared";
     PrepareHome(prepared);
+    if (more) more(prepared);
     int n = 0;
     for (const DamagedFile& file : files) {
         for (const std::string kind : kKinds) {

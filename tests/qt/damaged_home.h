@@ -40,8 +40,10 @@ struct DamagedFile {
     std::string silentWhen = "";
 };
 
-// Each kind of damage on each file, in copies of a folder PrepareHome makes in `home`.
-void RunDamagedFiles(const std::string& home, const std::vector<DamagedFile>& files);
+// Each kind of damage on each file, in copies of a folder PrepareHome makes in `home`; `more`
+// adds to that folder what the files need.
+void RunDamagedFiles(const std::string& home, const std::vector<DamagedFile>& files,
+                     const std::function<void(const std::string& folder)>& more = {});
 
 // The bytes of records `first` to `last` of the file `rel` in `folder`.
 std::string Records(const std::string& folder, const char* rel, size_t size, size_t first,

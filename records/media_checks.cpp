@@ -1,0 +1,79 @@
+#include "records/media_checks.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+#include "platform/file_util.h"
+#include "platform/wave_check.h"
+#include "records/folder_lists.h"
+
+namespace {
+
+struct MediaFolder {
+    const char* folder;
+    std::initializer_list<const char*> extensions;  // as the folder's list takes them
+    bool pictures;
+};
+
+const MediaFolder kMediaFolders[] = {
+    {"Avatars", {"JPG", "GIF", "BMP"}, true},
+    {"backgrounds", {"JPG", "GIF", "BMP"}, true},
+    {"Icons", {"GIF"}, true},
+    {"Data/PMS", {"PNG"}, true},
+    {"Sounds", {"WAV"}, false},
+    {"Data", {"WAV"}, false},
+};
+
+// The personalities' chat sounds: a folder of them per personality.
+std::vector<std::string> ChatSoundFolders(const std::string& appFolder) {
+    std::vector<std::string> folders;
+    std::error_code ec;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(JoinPath(appFolder, "Data/PMS"), ec))
+        if (entry.is_directory(ec))
+            folders.push_back("Data/PMS/" + entry.path().filename().string());
+    std::sort(folders.begin(), folders.end());
+    return folders;
+}
+
+std::optional<FileNote> CheckOne(const std::string& appFolder, const std::string& rel, bool picture,
+                                 const std::string& shippedFolder,
+                                 const PictureCheck& pictureWhole) {
+    const std::string path = JoinPath(appFolder, rel);
+    const auto bytes = ReadWholeFile(path);
+    if (!bytes) return std::nullopt;
+    if (picture ? pictureWhole(path) : WaveSoundWhole(*bytes)) return std::nullopt;
+    std::string text = std::string(picture ? "The picture " : "The sound ") + rel +
+                       (bytes->empty() ? " is empty"
+                        : picture      ? " cannot be shown whole"
+                                       : " cannot be played whole");
+    const auto own = ReadWholeFile(JoinPath(shippedFolder, rel));
+    if (own)
+        return FileNote{path, text + ", so the game puts its own copy back.",
+                        FileNote::Then::Mended, *own};
+    return FileNote{path,
+                    text + (picture ? ", so it is set aside: it is no longer offered."
+                                    : ", so it is set aside: where it was chosen, nothing plays."),
+                    FileNote::Then::Goes};
+}
+
+}  // namespace
+
+std::vector<FileNote> CheckPicturesAndSounds(const std::string& appFolder,
+                                             const std::string& shippedFolder,
+                                             const PictureCheck& pictureWhole) {
+    std::vector<FileNote> notes;
+    auto check = [&](const std::string& folder, std::initializer_list<const char*> extensions,
+                     bool pictures) {
+        const std::vector<std::string> names =
+            ListFolder(JoinPath(appFolder, folder), extensions, true);
+        for (size_t i = 1; i < names.size(); ++i)
+            if (auto note = CheckOne(appFolder, folder + "/" + names[i], pictures, shippedFolder,
+                                     pictureWhole))
+                notes.push_back(*note);
+    };
+    for (const MediaFolder& f : kMediaFolders) check(f.folder, f.extensions, f.pictures);
+    for (const std::string& folder : ChatSoundFolders(appFolder)) check(folder, {"PMW"}, false);
+    return notes;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The pictures and sounds of the program folder, checked at start-up: the avatars, the table
+// backgrounds, the chat's emoticons and the end-of-game pictures, the game's own sounds and the
+// player's, and the personalities' chat sounds. One that is empty or cannot be shown or played
+// whole is never shown blank or played as noise: the game's own copy takes its place where one
+// ships, and one the player added is set aside (no longer offered); either way the damaged file
+// is kept beside its place.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "records/file_checks.h"
+
+// Whether the picture at a path can be shown whole: the window's toolkit decides.
+using PictureCheck = std::function<bool(const std::string& path)>;
+
+// `shippedFolder` holds the game's own copies.
+std::vector<FileNote> CheckPicturesAndSounds(const std::string& appFolder,
+                                             const std::string& shippedFolder,
+                                             const PictureCheck& pictureWhole);

@@ -1,0 +1,139 @@
+// The pictures and sounds of the program folder damaged between two runs: each is told once; the
+// game's own copy takes the place of one the game ships and one the player added is set aside,
+// the damaged file kept beside its place either way; nothing is shown blank or played as noise,
+// and nothing else is told.
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <filesystem>
+
+#include "platform/file_util.h"
+#include "platform/qt/picture_check.h"
+#include "platform/wave_check.h"
+#include "records/folder_lists.h"
+#include "tests/qt/damaged_home.h"
+#include "tests/qt/qt_test_app.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Change(const std::string& path, const std::function<void(std::string&)>& change) {
+    std::string bytes = ReadWholeFile(path).value();
+    change(bytes);
+    ASSERT_TRUE(WriteFileAtomically(path, bytes, nullptr));
+}
+
+// One block of each format made to fail: a JPEG's frame of no height, a PNG's picture data not
+// matching its check sum, a GIF's picture data coded with more bits than a GIF has, a WAV's
+// format of no channels.
+void SpoilJpeg(const std::string& path) {
+    Change(path, [](std::string& b) { b.replace(b.find("\xFF\xC0") + 5, 2, 2, '\0'); });
+}
+void SpoilPng(const std::string& path) {
+    Change(path, [](std::string& b) { b[b.find("IDAT") + 100] ^= '\xFF'; });
+}
+void SpoilGif(const std::string& path) {
+    Change(path, [](std::string& b) {
+        auto table = [&](size_t flagsAt) {
+            const int flags = static_cast<unsigned char>(b[flagsAt]);
+            return (flags & 0x80) != 0 ? 3u << ((flags & 7) + 1) : 0u;
+        };
+        size_t at = 13 + table(10);
+        while (b[at] == '\x21') {  // extensions: their blocks, up to an empty one
+            at += 2;
+            while (b[at] != '\0') at += static_cast<unsigned char>(b[at]) + 1u;
+            ++at;
+        }
+        b[at + 10 + table(at + 9)] = 15;  // the image's code size
+    });
+}
+void SpoilWave(const std::string& path) {
+    Change(path, [](std::string& b) { b[22] = b[23] = '\0'; });
+}
+
+size_t HalfOf(const char* rel) {
+    return fs::file_size(JoinPath(StagedProgramFolder(), rel)) / 2;
+}
+
+// The game's own copy is in place, whole.
+void OwnAndWhole(const std::string& folder, const char* rel, bool picture) {
+    const std::string path = JoinPath(folder, rel);
+    EXPECT_EQ(ReadWholeFile(path), ReadWholeFile(JoinPath(StagedProgramFolder(), rel))) << rel;
+    EXPECT_TRUE(picture ? PictureWhole(path) : WaveSoundWhole(ReadWholeFile(path).value_or("")));
+}
+
+DamagedFile Shipped(const char* rel, bool picture, std::function<void(const std::string&)> spoil) {
+    const std::string what = std::string(picture ? "The picture " : "The sound ") + rel;
+    const std::string whole = picture ? " cannot be shown whole" : " cannot be played whole";
+    const std::string back = ", so the game puts its own copy back.";
+    return {rel,
+            HalfOf(rel),
+            std::move(spoil),
+            [rel, picture](ProgramRun&, const std::string& folder, const std::string&) {
+                OwnAndWhole(folder, rel, picture);
+            },
+            {{"missing", std::string("put back from the game's own copies; nothing of yours was "
+                                     "in it: ") +
+                             rel + "."},
+             {"empty", what + " is empty" + back},
+             {"cut", what + whole + back},
+             {"random bytes", what + whole + back},
+             {kSpoilt, what + whole + back}}};
+}
+
+DamagedFile Added(const char* rel, bool picture, size_t cutAt,
+                  std::function<void(const std::string&)> spoil) {
+    const std::string what = std::string(picture ? "The picture " : "The sound ") + rel;
+    const std::string aside = picture ? ", so it is set aside: it is no longer offered."
+                                      : ", so it is set aside: where it was chosen, nothing plays.";
+    const std::string whole = picture ? " cannot be shown whole" : " cannot be played whole";
+    return {rel,
+            cutAt,
+            std::move(spoil),
+            [rel](ProgramRun&, const std::string& folder, const std::string&) {
+                EXPECT_FALSE(fs::exists(JoinPath(folder, rel)));
+                const std::vector<std::string> avatars = ListAvatars(folder);
+                EXPECT_EQ(std::count(avatars.begin(), avatars.end(), "Mine.jpg"), 0);
+            },
+            {{"empty", what + " is empty" + aside},
+             {"cut", what + whole + aside},
+             {"random bytes", what + whole + aside},
+             {kSpoilt, what + whole + aside}},
+            "missing"};
+}
+
+}  // namespace
+
+TEST(DamagedFiles, PicturesAreNeverShownBlank) {
+    TestApp();
+    QTemporaryDir home, config;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    const std::vector<DamagedFile> files = {
+        Shipped("Avatars/Tessik.jpg", true, SpoilJpeg),
+        // A PNG picture under the name of a GIF one.
+        Shipped("backgrounds/GameBoard.gif", true, SpoilPng),
+        Shipped("Icons/Wink.gif", true, SpoilGif),
+        Shipped("Data/PMS/Brivo1.png", true, SpoilPng),
+        Added("Avatars/Mine.jpg", true, HalfOf("Avatars/Ruun.jpg"), SpoilJpeg),
+    };
+    RunDamagedFiles(home.path().toStdString(), files, [](const std::string& folder) {
+        fs::copy_file(JoinPath(folder, "Avatars/Ruun.jpg"), JoinPath(folder, "Avatars/Mine.jpg"));
+    });
+}
+
+TEST(DamagedFiles, SoundsAreNeverPlayedAsNoise) {
+    TestApp();
+    QTemporaryDir home, config;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    const std::vector<DamagedFile> files = {
+        Shipped("Sounds/slap.wav", false, SpoilWave),
+        Shipped("Data/snd105.wav", false, SpoilWave),
+        Shipped("Data/PMS/Brivo/Hello_Brivo.pmw", false, SpoilWave),
+        Added("Sounds/Mine.wav", false, HalfOf("Sounds/slap.wav"), SpoilWave),
+    };
+    RunDamagedFiles(home.path().toStdString(), files, [](const std::string& folder) {
+        fs::copy_file(JoinPath(folder, "Sounds/slap.wav"), JoinPath(folder, "Sounds/Mine.wav"));
+    });
+}
