@@ -106,27 +106,9 @@ void SendHello(SessionState& s, int peer, Out& out) {
     out.push_back(act::Send{peer, HostHelloLine(s.config.version, peer)});
 }
 
-bool WaitsForHello(const SessionState& s, int peer) {
-    return std::find(s.pendingHellos.begin(), s.pendingHellos.end(), peer) != s.pendingHellos.end();
-}
-
-void StopWaitingForHello(SessionState& s, int peer) {
-    std::erase(s.pendingHellos, peer);
-}
-
-// The hello that was out has been answered, or its joiner has gone: the joiner who has waited
-// longest is greeted now. Every one of them is greeted in its turn; one left without a hello
-// would be cut off by its own program as a host that never answered.
-void GreetNextJoiner(SessionState& s, Out& out) {
-    s.helloBusy = false;
-    while (!s.pendingHellos.empty()) {
-        const int next = s.pendingHellos.front();
-        s.pendingHellos.erase(s.pendingHellos.begin());
-        if (PeerAt(s, next).phase != Phase::Accepted) continue;
-        SendHello(s, next, out);
-        s.helloBusy = true;
-        return;
-    }
+// Host: every remote seat of the table is held by a player whose hello has been answered.
+bool SeatsFull(const Game& g) {
+    return (g.NetConnected == 99 ? 0 : g.NetConnected) >= g.NumPlayers - 1;
 }
 
 // The host player's notice of a joiner turned away for want of a place.
@@ -138,7 +120,7 @@ act::Box JoinDenied(const Game& g, bool olderPeer) {
                                   : "Your game is setup for " + std::to_string(g.NumPlayers) +
                                         " players. Change the Player Setup if you want to add a "
                                         "player. Then ask the new opponent to connect."),
-        mb::Information, "Connection Request Denied"};
+        mb::Information, "Connection Request Denied", 1};
 }
 
 // Turns a joiner away with the busy line and "GO".
@@ -242,11 +224,8 @@ void JoinerGone(SessionState& s, const Game& g, int peer, Out& out,
                 const std::string& notice = "A player who was joining left before taking a seat.") {
     PeerState& p = PeerAt(s, peer);
     const bool counted = p.phase == Phase::Greeted || p.phase == Phase::Named;
-    const bool wasGreeted = p.phase == Phase::Accepted && s.helloBusy && !WaitsForHello(s, peer);
     out.push_back(act::Close{peer});
     p = InPhase(Phase::Gone);
-    StopWaitingForHello(s, peer);
-    if (wasGreeted) GreetNextJoiner(s, out);
     if (counted) {
         const int left = (g.NetConnected == 99 ? 0 : g.NetConnected) - 1;
         out.push_back(act::Connected{static_cast<i16>(left <= 0 ? 99 : left)});
@@ -413,10 +392,12 @@ Outcome HostLine(SessionState s, const Game& g, int peer, std::string_view line,
         auto hello = ParseHello(line, false, fault);
         if (!hello) return bad(fault.text);
         const std::string digits = DigitsOf(*hello);
-        // A joiner still waiting for its own hello has none to answer; the hello out is still
-        // owed by another.
-        const bool owedHello = !WaitsForHello(s, peer);
-        StopWaitingForHello(s, peer);
+        // Greeted together with others, it answers after the last seat was taken.
+        if (SeatsFull(g)) {
+            Refuse(s, peer, out);
+            out.push_back(JoinDenied(g, OlderPeer(s)));
+            return done();
+        }
         const int count = (g.NetConnected == 99 ? 0 : g.NetConnected) + 1;
         out.push_back(act::Connected{static_cast<i16>(count)});
         if (count == 1) {
@@ -432,7 +413,6 @@ Outcome HostLine(SessionState s, const Game& g, int peer, std::string_view line,
                              mb::Critical, "Connection Request Denied"});
                 Refuse(s, peer, out);
                 out.push_back(act::Connected{static_cast<i16>(count - 1)});
-                if (owedHello) GreetNextJoiner(s, out);
                 return done();
             }
             OlderPeerSetup(s, digits, out);
@@ -445,7 +425,6 @@ Outcome HostLine(SessionState s, const Game& g, int peer, std::string_view line,
                 act::Box{"Your opponent is playing with an old version of Quorvane. Not "
                          "all features will be available.",
                          mb::Exclamation, "Quorvane"});
-        if (owedHello) GreetNextJoiner(s, out);
         return done();
     }
     if (code == NM) {
@@ -810,30 +789,21 @@ bool Joining(const PeerState& p) {
 Outcome Accepted(SessionState s, const Game& g, int peer) {
     Out out;
     if (peer < 1 || peer > 4) return {std::move(s), {}};
-    StopWaitingForHello(s, peer);
     PeerAt(s, peer) = InPhase(Phase::Accepted);
     s.numSockets = std::max(s.numSockets, peer);
     int others = 0;
     for (int i = 1; i <= 4; ++i)
         if (i != peer && Playing(s.peers[static_cast<size_t>(i)])) ++others;
-    if (others == 0) {
-        SendHello(s, peer, out);
-        s.helloBusy = true;
-    } else if ((s.versionKnown && OlderPeer(s)) || peer == 4 ||
-               (g.NetConnected == 99 ? 0 : g.NetConnected) + 1 >= g.NumPlayers) {
-        // Until the first joiner's version is in, a second one waits for its hello below. The
-        // joiners already waiting keep their turn: their names are checked for a place as they
-        // come.
-        const bool older = s.versionKnown && OlderPeer(s);
+    // Each connection is greeted as it comes, whoever else is still being greeted: one that
+    // never answers holds up nobody. The seats are counted as the hellos are answered.
+    const bool older = s.versionKnown && OlderPeer(s);
+    if (others > 0 && (older || peer == 4 || SeatsFull(g))) {
         Refuse(s, peer, out);
         if (older) out.push_back(act::Connected{1});
         out.push_back(JoinDenied(g, older));
         out.push_back(act::Code{0});
-    } else if (!s.helloBusy) {
-        SendHello(s, peer, out);
-        s.helloBusy = true;
     } else {
-        s.pendingHellos.push_back(peer);
+        SendHello(s, peer, out);
     }
     out.push_back(act::Seats{SeatsOf(s)});
     return {std::move(s), std::move(out)};

@@ -114,6 +114,8 @@ struct Box {
     std::string text;
     int style;
     std::string title;
+    // A notice of joiners turned away for want of a place: how many it tells of (0 another box).
+    int turnedAway = 0;
 };
 struct Beep {};
 struct DataSound {  // "Data/~<id>.tmp" of the program folder

@@ -42,6 +42,7 @@ NetLink::NetLink(Game& g, Transport& transport, Sleeper& sleeper, Clock& clock, 
 void NetLink::Begin(SessionConfig config) {
     events_.clear();
     held_.clear();
+    joinAnswers_.clear();
     quiet_ = {};
     session_ = std::make_unique<NetSession>(std::move(config));
 }
@@ -51,6 +52,7 @@ void NetLink::End() {
     events_.clear();
     quiet_.othersTold = false;
     held_.clear();
+    joinAnswers_.clear();
     QuietFrom(-1);
     // The session may be in the middle of handing out a line's actions: it goes once they are
     // carried out, with the next Begin.
@@ -104,7 +106,7 @@ bool NetLink::GreetOne() {
             case LinkEvent::Bytes:
                 if (!session_->Received(e.peer, e.bytes)) {
                     CarryGreeting(session_->Broke(g_, e.peer));
-                    transport_.Close(e.peer);
+                    ClosePlace(e.peer);
                 }
                 break;
             case LinkEvent::Accept:
@@ -115,7 +117,7 @@ bool NetLink::GreetOne() {
                 [[fallthrough]];
             case LinkEvent::Lost:
                 CarryGreeting(session_->Lost(g_, e.peer));
-                transport_.Close(e.peer);
+                ClosePlace(e.peer);
                 break;
             case LinkEvent::Connected:
                 break;
@@ -123,6 +125,13 @@ bool NetLink::GreetOne() {
         return true;
     }
     return false;
+}
+
+void NetLink::ClosePlace(int peer) {
+    transport_.Close(peer);
+    // What that connection sent or suffered and is still queued goes with it: the place may be
+    // taken by a new connection, whose lines and loss are its own.
+    std::erase_if(events_, [peer](const LinkEvent& e) { return e.peer == peer; });
 }
 
 void NetLink::CarryGreeting(std::vector<Action> actions) {
@@ -183,6 +192,12 @@ bool NetLink::StepOnce() {
         Carry(std::exchange(held_, {}));
         return true;
     }
+    if (!joinAnswers_.empty()) {
+        const auto [peer, accept] = joinAnswers_.front();
+        joinAnswers_.erase(joinAnswers_.begin());
+        Carry(session_->JoinAnswer(g_, peer, accept));
+        return true;
+    }
     if (auto seat = session_->SeatWaiting(g_)) {
         Carry(std::move(*seat));
         return true;
@@ -206,7 +221,7 @@ bool NetLink::StepOnce() {
             case LinkEvent::Bytes:
                 if (!session_->Received(e.peer, e.bytes)) {
                     Carry(session_->Broke(g_, e.peer));
-                    transport_.Close(e.peer);
+                    ClosePlace(e.peer);
                     return true;
                 }
                 break;
@@ -218,7 +233,7 @@ bool NetLink::StepOnce() {
                 break;
             case LinkEvent::Lost:
                 Carry(session_->Lost(g_, e.peer));
-                transport_.Close(e.peer);  // the place is free for a new joiner
+                ClosePlace(e.peer);  // the place is free for a new joiner
                 return true;
             case LinkEvent::Failed:
                 HandleFailure(e);
@@ -238,7 +253,7 @@ void NetLink::HandleFailure(const LinkEvent& e) {
     }
     // One remote's broken connection ends the game with that remote only.
     Carry(session_->Lost(g_, e.peer));
-    transport_.Close(e.peer);
+    ClosePlace(e.peer);
 }
 
 void NetLink::Carry(std::vector<Action> actions) {
@@ -251,7 +266,7 @@ void NetLink::CarryOne(const Action& a) {
     } else if (const auto* all = std::get_if<act::SendAll>(&a)) {
         Broadcast(all->except, all->line, false);
     } else if (const auto* c = std::get_if<act::Close>(&a)) {
-        transport_.Close(c->peer);
+        ClosePlace(c->peer);
     } else if (std::holds_alternative<act::EndInternetGame>(a)) {
         ApplyToGame(g_, a);
         window_.carry(a);
@@ -384,7 +399,12 @@ void NetLink::NewLayout() {
 }
 
 void NetLink::JoinAnswer(int peer, bool accept) {
-    if (session_) Carry(session_->JoinAnswer(g_, peer, accept));
+    if (!session_) return;
+    // The player answers while the game goes on: the seat is taken (and a game under way ended)
+    // at the flow's next step, as a joiner's line would be.
+    joinAnswers_.push_back({peer, accept});
+    sleeper_.Wake();
+    if (waits_ == 0) sleeper_.Soon([this] { DrainIdle(); }, 0);
 }
 
 void NetLink::EndNetGame() {

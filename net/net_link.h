@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/game.h"
@@ -106,7 +107,7 @@ class NetLink : public NetPort {
     // idle, nothing while a handler runs (its waits take the lines one by one).
     void DrainIdle();
     bool HasPending() const {
-        return !events_.empty() || !held_.empty() ||
+        return !events_.empty() || !held_.empty() || !joinAnswers_.empty() ||
                (session_ && (session_->HasLines() || session_->SeatsWaiting()));
     }
     // True once the peer's hello has been handled (or it has gone further, or away).
@@ -129,7 +130,8 @@ class NetLink : public NetPort {
 
     // Host: a new Internet game with the players seated now (the layout to every remote).
     void NewLayout();
-    // The host's reply to a later joiner's request ("New opponent joining").
+    // The host's reply to a later joiner's request ("New opponent joining"), taken up at the
+    // flow's next step.
     void JoinAnswer(int peer, bool accept);
 
     // Seconds a wait sleeps before it looks at its ends again even without a wake.
@@ -145,6 +147,7 @@ class NetLink : public NetPort {
     void Greet();
     bool GreetOne();
     bool JoinerEvent(const LinkEvent& e) const;
+    void ClosePlace(int peer);
     void CarryGreeting(std::vector<Action> actions);
     void Carry(std::vector<Action> actions);
     void CarryOne(const Action& a);
@@ -175,7 +178,9 @@ class NetLink : public NetPort {
     // actions copied may leave it out.
     bool greetedMeanwhile_ = false;
     std::vector<Action> held_;  // what answering the joiners left for the game's flow
-    int waits_ = 0;             // waits now running
+    // The player's answers whether later joiners may take part, for the flow's next step.
+    std::vector<std::pair<int, bool>> joinAnswers_;
+    int waits_ = 0;  // waits now running
     struct QuietWatch {
         int peer = -1;  // the peer owing the line awaited (-1 none)
         double since = 0;

@@ -41,7 +41,12 @@ class NetSession {
     // A line this machine sends (to `peer`, or with `toAll` to every seated peer but `peer`).
     void Sent(bool toAll, int peer, std::string_view line) { NoteSent(state_, toAll, peer, line); }
 
-    std::vector<Action> Accept(const Game& g, int peer) { return Take(Accepted(state_, g, peer)); }
+    // A new connection on `peer`: nothing the connection before it on that place sent is taken
+    // for this one's.
+    std::vector<Action> Accept(const Game& g, int peer) {
+        inbox_.Drop(peer);
+        return Take(Accepted(state_, g, peer));
+    }
     std::vector<Action> Connect() { return Take(Connecting(state_)); }
     std::vector<Action> NewLayout(const Game& g) { return Take(net::NewLayout(state_, g)); }
     std::vector<Action> Lost(const Game& g, int peer);

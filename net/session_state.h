@@ -1,7 +1,7 @@
 #pragma once
 // The protocol's own state of this machine's Internet game: one entry per peer with how far it
-// has come, the exchange whose answers are being counted, and the host's greeting queue. It
-// belongs to the network session; the game reads only what the actions copy into it.
+// has come, and the exchange whose answers are being counted. It belongs to the network
+// session; the game reads only what the actions copy into it.
 #include <array>
 #include <string>
 #include <vector>
@@ -15,7 +15,7 @@ namespace net {
 // hello is taken once, and its name only after its hello.
 enum class Phase {
     Empty,     // no connection on this socket
-    Accepted,  // connected; on the host its hello has been sent or waits
+    Accepted,  // connected; on the host its hello has been sent
     Greeted,   // its hello has been handled
     Named,     // its name has been handled (on the host: waiting for the player's yes or no)
     Seated,    // it plays: has its seat and the layout (or plays an older program's game)
@@ -54,15 +54,11 @@ struct SessionState {
     SessionConfig config;
     std::array<PeerState, 5> peers{};  // host: sockets 1-4; remote: 0 is the host
     int numSockets = 0;                // host: the highest socket in use
-    bool helloBusy = false;            // host: a joiner's hello is unanswered
     bool versionKnown = false;         // the peer's (host: the first joiner's) hello is in
     std::string peerVersion;           // two digits, as the game compares them
     int answered = 0;                  // answers counted in the current exchange
     bool sessionUp = false;            // the first connection has been made
     bool netReceived = false;          // a line was handled (the first connection's wait)
-    // Host: the joiners who connected while a hello was out, greeted one at a time in the order
-    // they came as each hello out is answered.
-    std::vector<int> pendingHellos;
     bool oppPeeking = false;
     // Host: the player whose discard has been announced (0 none): until the next play, the
     // player after it may already be playing on its own machine.

@@ -2,6 +2,7 @@
 // Modal message boxes, input boxes and choosers: the game asks, the window (or a test's script)
 // answers. Every ask but MsgBox has a do-nothing answer here (the player cancelled), so a port
 // without a window still answers.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,15 @@ class Dialogs {
     virtual ~Dialogs() = default;
     // Shows `text` with `style` (buttons + icon) and `title`; returns the answer (mb::Yes, ...).
     virtual int MsgBox(const std::string& text, int style, const std::string& title) = 0;
+    // Shows the same box without waiting for it: it stands while the caller goes on, and
+    // `answered` is told the answer once the player closes it. The function returned changes
+    // the text of the box while it stands. Here the box is waited for, as MsgBox does.
+    virtual std::function<void(const std::string&)> ShowBox(const std::string& text, int style,
+                                                            const std::string& title,
+                                                            std::function<void(int)> answered) {
+        answered(MsgBox(text, style, title));
+        return [](const std::string&) {};
+    }
 
     // A line of text asked for under `prompt`, offered as `defaultText`; nothing when the player
     // cancelled (an empty line typed and confirmed is an empty text, not a cancel).

@@ -31,6 +31,7 @@ InternetGame::InternetGame(InternetGameParts parts)
                             [this](int peer, net::SocketFault f, const std::string& what,
                                    bool ends) { Failed(peer, f, what, ends); },
                             p_.flowBusy, p_.endGameKey}),
+      notices_(p_.engine.sv, [this](int peer, bool accept) { link_.JoinAnswer(peer, accept); }),
       port_(net::kDefaultNetPort) {
     sockets_.SetLink(&link_);
 }
@@ -250,10 +251,17 @@ void InternetGame::ShowStatus(const std::string& text, bool visible) {
 void InternetGame::Failed(int peer, net::SocketFault fault, const std::string& what, bool ends) {
     (void)peer;
     if (!ends) return;  // one remote's trouble is told as that player leaving
-    ShowBoxes(net::SocketFailureBoxes(fault, g_.IsHost == 1, what));
+    for (const auto& b : net::SocketFailureBoxes(fault, g_.IsHost == 1, what)) notices_.Add(b);
     if (fault == net::SocketFault::Refused) g_.IsHost = 9;
-    if (g_.Pturn != 0) p_.askSaveEndedGame();
+    if (g_.Pturn != 0) AskSaveEndedGame();
     NetCleanUp();
+}
+
+void InternetGame::AskSaveEndedGame() {
+    // The game that ended is still on the table while the player reads why, and is offered to
+    // be saved after that.
+    notices_.WaitAnswered();
+    p_.askSaveEndedGame();
 }
 
 void InternetGame::Carry(const net::Action& a) {
@@ -269,7 +277,7 @@ void InternetGame::Carry(const net::Action& a) {
     } else if (const auto* panel = std::get_if<StatusPanel>(&a)) {
         if (e.sv.status) e.sv.status->SetPanelText(panel->panel, panel->text);
     } else if (const auto* b = std::get_if<Box>(&a)) {
-        e.sv.dialogs->MsgBox(b->text, b->style, b->title);
+        notices_.Add(*b);
     } else if (std::holds_alternative<Beep>(a)) {
         if (e.sv.sounds) e.sv.sounds->Beep();
     } else if (const auto* d = std::get_if<DataSound>(&a)) {
@@ -291,13 +299,9 @@ void InternetGame::Carry(const net::Action& a) {
     } else if (std::holds_alternative<EndInternetGame>(a)) {
         NetCleanUp();
     } else if (const auto* ask = std::get_if<AskJoin>(&a)) {
-        const bool yes = e.sv.dialogs->MsgBox(ask->name +
-                                                  " has requested to join this game. Accept "
-                                                  "the request?",
-                                              mb::YesNo, "New opponent joining") == mb::Yes;
-        link_.JoinAnswer(ask->peer, yes);
-    } else if (std::holds_alternative<AskSaveEndedGame>(a)) {
-        p_.askSaveEndedGame();
+        notices_.AskJoin(ask->peer, ask->name);
+    } else if (std::holds_alternative<net::act::AskSaveEndedGame>(a)) {
+        AskSaveEndedGame();
     } else if (const auto* av = std::get_if<LoadNetAvatar>(&a)) {
         p_.loadNetAvatar(av->opp);
     } else if (std::holds_alternative<ShowPlayerNames>(a)) {

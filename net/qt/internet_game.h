@@ -11,6 +11,7 @@
 #include "net/chat_seq.h"
 #include "net/net_link.h"
 #include "net/qt/net_sockets.h"
+#include "net/qt/notice_boxes.h"
 #include "platform/hook_check.h"
 
 class NetWindows;
@@ -101,6 +102,7 @@ class InternetGame : private ChatLink {
     void SendFarewell();
     void Carry(const net::Action& a);
     void Failed(int peer, net::SocketFault fault, const std::string& what, bool ends);
+    void AskSaveEndedGame();
     void ShowBoxes(const std::vector<net::act::Box>& boxes);
     void ShowStatus(const std::string& text, bool visible);
 
@@ -108,6 +110,7 @@ class InternetGame : private ChatLink {
     Game& g_;
     NetSockets sockets_;
     net::NetLink link_;
+    NoticeBoxes notices_;
     int port_;
     std::string hostAddress_;
     bool movesSuspended_ = false;

@@ -7,7 +7,9 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSpacerItem>
+#include <memory>
 
 namespace {
 
@@ -80,13 +82,35 @@ void KeepTitleWhole(QMessageBox& box) {
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+QMessageBox* NewMessageBox(const std::string& text, int style, const std::string& title,
+                           QWidget* parent) {
+    auto* box =
+        new QMessageBox(IconOf(style), QString::fromStdString(title.empty() ? "Quorvane" : title),
+                        QString::fromStdString(text), ButtonsOf(style), parent);
+    KeepTitleWhole(*box);
+    return box;
+}
+
 }  // namespace
 
 int QtDialogs::MsgBox(const std::string& text, int style, const std::string& title) {
-    QMessageBox box(IconOf(style), QString::fromStdString(title.empty() ? "Quorvane" : title),
-                    QString::fromStdString(text), ButtonsOf(style), parent_);
-    KeepTitleWhole(box);
-    return AnswerOf(box.exec());
+    std::unique_ptr<QMessageBox> box(NewMessageBox(text, style, title, parent_));
+    return AnswerOf(box->exec());
+}
+
+std::function<void(const std::string&)> QtDialogs::ShowBox(const std::string& text, int style,
+                                                           const std::string& title,
+                                                           std::function<void(int)> answered) {
+    QMessageBox* box = NewMessageBox(text, style, title, parent_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // Modal as a box the player must answer, without a loop of its own: the caller has gone on.
+    box->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(box, &QMessageBox::finished, box,
+                     [answered = std::move(answered)](int result) { answered(AnswerOf(result)); });
+    box->show();
+    return [shown = QPointer<QMessageBox>(box)](const std::string& now) {
+        if (shown) shown->setText(QString::fromStdString(now));
+    };
 }
 
 namespace {

@@ -9,6 +9,9 @@ class QtDialogs : public Dialogs {
   public:
     explicit QtDialogs(QWidget* parent) : parent_(parent) {}
     int MsgBox(const std::string& text, int style, const std::string& title) override;
+    std::function<void(const std::string&)> ShowBox(const std::string& text, int style,
+                                                    const std::string& title,
+                                                    std::function<void(int)> answered) override;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
     std::optional<std::string> ChooseOpenFile(const std::string& title, const std::string& folder,

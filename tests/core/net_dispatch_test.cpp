@@ -112,24 +112,33 @@ TEST_F(NetTest, AJoinerIsGreetedNamedAndSeatedInThatOrder) {
     EXPECT_EQ(All<act::Label>(last)[0].text, "Ann has joined the game.");
 }
 
-// Two joiners at about the same moment: the second waits for the first's hello to be answered
-// and is greeted then. When the first took the last place, the second's name turns it away
-// (busy line, farewell, the host told why) instead of leaving it connected without a seat; with
-// a place left it is asked about as usual.
-TEST_F(NetTest, AJoinerGreetedAfterAnotherIsTurnedAwayByItsNameWhenNoPlaceIsLeft) {
-    for (const int players : {2, 3}) {
-        SCOPED_TRACE(std::to_string(players) + " players");
-        Host(players);
+// Two friends connect at about the same moment: both are greeted at once. When the first took
+// the last place, the second's answer turns it away (busy line, farewell, the host told why)
+// instead of counting one player too many; with a place left it is asked about as usual.
+TEST_F(NetTest, FriendsGreetedTogetherAreTurnedAwayAsTheyAnswerOnceNoPlaceIsLeft) {
+    struct Case {
+        const char* what;
+        int players;
+        bool firstNamedBefore;  // the first gives its name before the second answers
+    } cases[] = {
+        {"two players, the first seated first", 2, true},
+        {"two players, both answer before a name", 2, false},
+        {"three players", 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host(c.players);
         Take(Accepted(s, g, 1));
         Take(Accepted(s, g, 2));
-        EXPECT_TRUE(Sent(last).empty());
+        EXPECT_EQ(Sent(last), std::vector<std::string>{"2:IP ^ 8. 4. 0^ 2"});
         Line(1, "IP ^ 8. 4. 0");
-        EXPECT_EQ(Sent(last), (std::vector<std::string>{"1:NM Hana", "2:IP ^ 8. 4. 0^ 2"}));
-        Line(1, "NM Ann");
+        EXPECT_EQ(Sent(last), std::vector<std::string>{"1:NM Hana"});
+        if (c.firstNamedBefore) Line(1, "NM Ann");
         Line(2, "IP ^ 8. 4. 0");
-        EXPECT_EQ(g.NetConnected, 2);
-        Line(2, "NM Bob");
-        if (players == 3) {
+        if (c.players == 3) {
+            EXPECT_EQ(Sent(last), std::vector<std::string>{"2:NM Hana"});
+            EXPECT_EQ(g.NetConnected, 2);
+            Line(2, "NM Bob");
             EXPECT_TRUE(Has<act::AskJoin>(last));
             EXPECT_TRUE(Sent(last).empty());
             continue;
@@ -146,34 +155,43 @@ TEST_F(NetTest, AJoinerGreetedAfterAnotherIsTurnedAwayByItsNameWhenNoPlaceIsLeft
                   "Change the Player Setup if you want to add a player. Then ask the new opponent "
                   "to connect.");
         EXPECT_EQ(All<act::Box>(last)[0].title, "Connection Request Denied");
+        if (!c.firstNamedBefore) Line(1, "NM Ann");
+        EXPECT_EQ(g.NetSeats[1].Seat, 1);
     }
 }
 
-// Friends who connect while another's hello is out wait for it to be answered and are then
-// greeted one at a time, in the order they came, whatever happens meanwhile to the others: one
-// left without a hello would be cut off by its own program as by a host that never answers.
-TEST_F(NetTest, EveryJoinerWaitingForAHelloIsGreetedInItsTurn) {
-    enum Op { Connect, Answer, Leave };
+// Every connection is greeted the moment it is taken, whoever else is still being greeted, and
+// none is greeted later: a friend who never answers holds up nobody, and the places are counted
+// as the hellos are answered.
+TEST_F(NetTest, EveryConnectionIsGreetedAsItComes) {
+    enum Op { Connect, Answer, Name, Leave };
     struct Case {
         const char* what;
+        int players;
         std::vector<std::pair<Op, int>> steps;  // what each socket's joiner does, in order
         std::vector<int> greeted;               // the sockets given a hello, in order
         int connected;                          // NetConnected after the steps
+        int seat2 = 0;                          // the seat socket 2's joiner has then
     };
     const Case cases[] = {
         {"three at once",
+         4,
          {{Connect, 1}, {Connect, 2}, {Connect, 3}, {Answer, 1}, {Answer, 2}, {Answer, 3}},
          {1, 2, 3},
          3},
-        {"the one greeted leaves before answering",
+        {"the first leaves before answering",
+         4,
          {{Connect, 1}, {Connect, 2}, {Connect, 3}, {Leave, 1}, {Answer, 2}, {Answer, 3}},
          {1, 2, 3},
          2},
-        {"one still waiting leaves",
-         {{Connect, 1}, {Connect, 2}, {Connect, 3}, {Leave, 2}, {Answer, 1}, {Answer, 3}},
-         {1, 3},
-         2},
+        {"the first never answers: the next is seated",
+         2,
+         {{Connect, 1}, {Connect, 2}, {Answer, 2}, {Name, 2}},
+         {1, 2},
+         1,
+         1},
         {"a fourth connection is turned away meanwhile",
+         4,
          {{Connect, 1},
           {Answer, 1},
           {Connect, 2},
@@ -186,24 +204,23 @@ TEST_F(NetTest, EveryJoinerWaitingForAHelloIsGreetedInItsTurn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Host(4);
+        Host(c.players);
         std::vector<int> greeted;
-        int out = 0;  // the socket whose hello is unanswered (0 none)
         for (const auto& [op, peer] : c.steps) {
             if (op == Connect) Take(Accepted(s, g, peer));
             if (op == Answer) Line(peer, "IP ^ 8. 4. 0");
+            if (op == Name) Line(peer, "NM Bob");
             if (op == Leave) Take(PeerLost(s, g, peer));
-            if (op != Connect && peer == out) out = 0;
             for (const auto& send : All<act::Send>(last)) {
                 if (send.line.rfind("IP ^", 0) != 0) continue;
-                // One hello at a time: the places left are counted as each is answered.
-                EXPECT_EQ(out, 0) << "hello to " << send.peer << " while " << out << "'s is out";
-                out = send.peer;
+                EXPECT_EQ(op, Connect) << "hello to " << send.peer << " later than its connection";
+                EXPECT_EQ(send.peer, peer);
                 greeted.push_back(send.peer);
             }
         }
         EXPECT_EQ(greeted, c.greeted);
         EXPECT_EQ(g.NetConnected, c.connected);
+        EXPECT_EQ(g.NetSeats[2].Seat, c.seat2);
     }
 }
 

@@ -335,16 +335,32 @@ TEST(NetLink, AJoinerThatLeavesBeforeItsSeatLeavesTheHostWaiting) {
     EXPECT_EQ(rig.g.Opp[1].Name, "Bob");
 }
 
-TEST(NetLink, ASecondJoinerWaitsForTheFirstOnesHello) {
+// A friend who connects while another's hello is unanswered is greeted at once.
+TEST(NetLink, EachConnectionIsGreetedAtOnce) {
     HostRig rig;
     rig.link.Post({LinkEvent::Accept, 1, {}, net::SocketFault::Other});
     rig.link.Post({LinkEvent::Accept, 2, {}, net::SocketFault::Other});
     rig.link.DrainIdle();
     EXPECT_EQ(rig.wire.written[1], "IP ^ 8. 4. 0^ 1\n");
-    EXPECT_EQ(rig.wire.written[2], "");
-    rig.Bytes(1, "IP ^ 8. 4. 0\n");
-    rig.link.DrainIdle();
     EXPECT_EQ(rig.wire.written[2], "IP ^ 8. 4. 0^ 2\n");
+}
+
+// A joiner turned away (here for the host's own name) lost its connection before the host
+// closed it; the loss, still queued, is none of the friend who takes the place next: that
+// friend is greeted and its connection kept.
+TEST(NetLink, APlacesOldLossIsNotItsNextConnections) {
+    HostRig rig;
+    rig.link.Post({LinkEvent::Accept, 1, {}, net::SocketFault::Other});
+    rig.link.DrainIdle();
+    rig.Bytes(1, "IP ^ 8. 4. 0\nNM Hostess\n");
+    rig.link.Post({LinkEvent::Lost, 1, {}, net::SocketFault::Other});
+    while (rig.wire.closed.empty()) ASSERT_TRUE(rig.link.WaitNet(0));
+    rig.wire.written[1].clear();
+    rig.link.Post({LinkEvent::Accept, 1, {}, net::SocketFault::Other});
+    rig.link.DrainIdle();
+    EXPECT_EQ(rig.wire.closed, std::vector<int>{1});
+    EXPECT_EQ(rig.wire.written[1], "IP ^ 8. 4. 0^ 1\n");
+    EXPECT_EQ(rig.g.NetSeats[1].Kind, 7);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
-// A friend who connects while the host's player has a window or a box open on a host copy of the
-// whole program, played by the test over a raw socket: the host greets it at once, whatever is
-// open, and seats it once the box is closed. Nobody is left waiting for an answer that would
-// only come after the box, and no later friend is turned away as busy.
+// Friends who connect to a host copy of the whole program, played by the test over raw sockets:
+// the host greets each at once, whatever window or box is open and whoever else is still being
+// greeted, and seats it once the box is closed. Nobody is left waiting for an answer that would
+// only come after a box or after another friend's, no later friend is turned away as busy, and
+// a crowd beyond the seats is turned away at once with one box for the host's player.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -12,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "net/chat_lines.h"
 #include "tests/app_machine/copies.h"
 #include "tests/app_machine/machine_setup.h"
 #include "tests/app_machine/raw_joins.h"
@@ -131,43 +134,81 @@ TEST(NetLoopback, AFriendWhoJoinsWhileTheHostHasABoxOpenIsGreeted) {
     });
 }
 
-// Three friends who connect at the same moment to a host waiting for three: the first is greeted,
-// and each of the others in turn once the hello before it is answered. None is left without a
-// hello until its connection is given up on.
-TEST(NetLoopback, FriendsWhoConnectTogetherAreEachGreetedInTurn) {
-    Copies copies("together");
-    MachineSetup host;
-    host.host = true;
-    host.players = 4;
-    host.port = FreePort();
+// Friends who connect to a waiting host copy and say nothing yet are each greeted as they come:
+// a program that connects and never speaks holds up nobody. Once every one has its hello, the
+// last to connect answers and takes its seat while the silent ones are still connected.
+TEST(NetLoopback, AConnectionThatNeverSpeaksHoldsUpNobody) {
+    struct Case {
+        const char* what;
+        int players;    // the host waits for
+        size_t silent;  // connections before the one that answers
+    };
+    const Case cases[] = {
+        {"a silent program, then a friend, with two players", 2, 1},
+        {"three at once, with four players", 4, 2},
+    };
+    ForEachCase(std::size(cases), [&](size_t i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        Copies copies("silent" + std::to_string(i));
+        const MachineSetup host = HostFor(c.players);
+        const fs::path h = copies.Start(host);
+        std::vector<RawPeer> friends;
+        friends.push_back(JoinWhenListening(host.port));
+        for (size_t k = 0; k < c.silent; ++k) friends.push_back(RawPeer::Connect(host.port));
+        for (RawPeer& f : friends) EXPECT_TRUE(f.Hear("IP ^", kStepSeconds)) << LogsOf(h);
+        RawPeer& last = friends.back();
+        last.Send("IP ^ 8. 4. 0\nNM Bob\n");
+        EXPECT_TRUE(last.Hear("\nLO ", kStepSeconds)) << last.heard() << LogsOf(h);
+        for (const RawPeer& f : friends) EXPECT_TRUE(f.connected());
+    });
+}
+
+// Twenty programs connect at the same moment to a host copy waiting for one player, each saying
+// its hello and its name without waiting to be greeted, while the host's player leaves the box
+// of a joiner turned away open. Every one is answered while that box stands: one is greeted and
+// seated, every other turned away with the busy line and the farewell. One box tells the host's
+// player of all those turned away, and nobody is seated who was not greeted first.
+TEST(NetLoopback, ACrowdConnectingAtOnceIsAnsweredWhileOneBoxCountsThoseTurnedAway) {
+    Copies copies("crowd");
+    MachineSetup host = HostFor(2);
+    host.hold = "tried to join this game";
     const fs::path h = copies.Start(host);
-    std::vector<RawPeer> friends;
-    friends.push_back(JoinWhenListening(host.port));
-    friends.push_back(RawPeer::Connect(host.port));
-    friends.push_back(RawPeer::Connect(host.port));
-    std::vector<bool> greeted(friends.size(), false);
-    for (size_t round = 0; round < friends.size(); ++round) {
-        SCOPED_TRACE("hello " + std::to_string(round + 1));
-        size_t next = friends.size();
-        SecondsUntil(
-            [&] {
-                bool waiting = false;
-                for (size_t i = 0; i < friends.size() && next == friends.size(); ++i) {
-                    if (greeted[i]) continue;
-                    if (friends[i].Hear("IP ^", 0.05)) next = i;
-                    waiting = waiting || friends[i].connected();
-                }
-                return next != friends.size() || !waiting;
-            },
-            60);
-        ASSERT_LT(next, friends.size()) << friends[0].heard() << "|" << friends[1].heard() << "|"
-                                        << friends[2].heard() << "|" << LogsOf(h);
-        greeted[next] = true;
-        // The first answer waits until the host has taken every connection.
-        if (round == 0) {
-            ASSERT_GE(SecondsUntil([&] { return WaitingToBeTaken(host.port) == 0; }, kStepSeconds),
-                      0);
+    ASSERT_TRUE(UntilListening(host.port));
+    std::vector<RawPeer> crowd;
+    for (int k = 1; k <= 20; ++k) crowd.push_back(RawPeer::Connect(host.port));
+    for (size_t k = 0; k < crowd.size(); ++k)
+        crowd[k].Send("IP ^ 8. 4. 0\nNM M" + std::to_string(k + 1) + "\n");
+    auto answered = [](RawPeer& p) {
+        p.Hear("\x01", 0.01);
+        return p.heard().find("\nLO ") != std::string::npos ||
+               p.heard().find("GO\n") != std::string::npos;
+    };
+    EXPECT_GE(SecondsUntil(
+                  [&] {
+                      return std::all_of(crowd.begin(), crowd.end(), answered) &&
+                             Says(h / "steps", "held ");
+                  },
+                  2 * kStepSeconds),
+              0)
+        << LogsOf(h);
+    EXPECT_FALSE(Says(h / "boxes", "tried to join")) << "answered before it was let go";
+    size_t seated = 0;
+    for (const RawPeer& p : crowd) {
+        const std::string& t = p.heard();
+        if (t.find("\nLO ") == std::string::npos) {
+            EXPECT_NE(t.find(net::kBusyLine), std::string::npos) << t;
+            continue;
         }
-        friends[next].Send("IP ^ 8. 4. 0\n");
+        ++seated;
+        EXPECT_EQ(t.rfind("IP ^", 0), 0u) << "seated without a hello: " << t;
     }
+    EXPECT_EQ(seated, 1u);
+
+    std::ofstream(h / "release") << "\n";
+    EXPECT_GE(SecondsUntil([&] { return Says(h / "boxes", "tried to join"); }, kStepSeconds), 0)
+        << LogsOf(h);
+    const std::string boxes = ReadFile(h / "boxes");
+    EXPECT_EQ(Count(boxes, "[Connection Request Denied]"), 1u) << boxes;
+    EXPECT_EQ(Count(boxes, "quit the game"), 0u) << boxes;
 }

@@ -1,0 +1,56 @@
+#include "net/notices.h"
+
+#include <algorithm>
+
+#include "platform/dialogs.h"
+
+namespace net {
+
+namespace {
+constexpr const char* kOneJoiner = "A new opponent tried";
+}  // namespace
+
+std::string TurnedAwayText(const std::string& one, int count) {
+    if (count < 2 || one.rfind(kOneJoiner, 0) != 0) return one;
+    return std::to_string(count) + " new opponents tried" +
+           one.substr(std::string(kOneJoiner).size());
+}
+
+bool Notices::Add(const act::Box& box) {
+    if (box.turnedAway > 0) {
+        auto same = std::find_if(queue_.begin(), queue_.end(), [&](const Notice& n) {
+            return n.box.turnedAway > 0 && n.box.title == box.title;
+        });
+        if (same != queue_.end()) {
+            const int count = same->box.turnedAway + box.turnedAway;
+            // The text of one joiner, as the new notice gives it, counted.
+            same->box.text = TurnedAwayText(box.text, count);
+            same->box.turnedAway = count;
+            return shown_ && same == queue_.begin();
+        }
+    }
+    queue_.push_back({box, 0});
+    return false;
+}
+
+void Notices::AskJoin(int peer, const std::string& name) {
+    queue_.push_back({{name + " has requested to join this game. Accept the request?", mb::YesNo,
+                       "New opponent joining"},
+                      peer});
+}
+
+const Notice* Notices::ShowNext() {
+    if (shown_ || queue_.empty()) return nullptr;
+    shown_ = true;
+    return &queue_.front();
+}
+
+Notice Notices::Answered() {
+    if (!shown_) return {};
+    Notice n = std::move(queue_.front());
+    queue_.pop_front();
+    shown_ = false;
+    return n;
+}
+
+}  // namespace net

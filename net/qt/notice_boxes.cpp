@@ -1,0 +1,41 @@
+#include "net/qt/notice_boxes.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include "engine/services.h"
+
+NoticeBoxes::NoticeBoxes(const Services& sv, std::function<void(int, bool)> joinAnswer)
+    : sv_(sv), joinAnswer_(std::move(joinAnswer)) {}
+
+void NoticeBoxes::Add(const net::act::Box& box) {
+    if (notices_.Add(box) && retext_) retext_(notices_.Shown()->box.text);
+    ShowNext();
+}
+
+void NoticeBoxes::AskJoin(int peer, const std::string& name) {
+    notices_.AskJoin(peer, name);
+    ShowNext();
+}
+
+void NoticeBoxes::ShowNext() {
+    const net::Notice* next = notices_.ShowNext();
+    if (!next) return;
+    const int mine = ++shown_;
+    retext_ = nullptr;
+    auto retext = sv_.dialogs->ShowBox(next->box.text, next->box.style, next->box.title,
+                                       [this](int answer) { Closed(answer); });
+    // A box answered before it was handed back has gone, and the next may stand already.
+    if (shown_ == mine && notices_.Shown()) retext_ = std::move(retext);
+}
+
+void NoticeBoxes::Closed(int answer) {
+    retext_ = nullptr;
+    const net::Notice answered = notices_.Answered();
+    if (answered.askJoinPeer != 0) joinAnswer_(answered.askJoinPeer, answer == mb::Yes);
+    ShowNext();
+}
+
+void NoticeBoxes::WaitAnswered() {
+    while (!notices_.Empty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
