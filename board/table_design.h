@@ -25,6 +25,11 @@ inline constexpr DesignSize kCenterRowPicture{260, 125};
 inline constexpr DesignSize kCenterBlockPicture{182, 227};
 inline constexpr DesignSize kSmallCenterRowPicture{208, 100};
 inline constexpr DesignSize kSmallCenterBlockPicture{145.6, 181.6};
+// The wooden or metal border round the picture's felt, on which the cards stand whole. The
+// stretched picture's is narrower: the lower row of a block of small cards ends 5.6 above its
+// bottom edge.
+inline constexpr double kCenterFrameBorder = 8;
+inline constexpr double kSmallCenterFrameBorder = 5.6;
 
 inline constexpr DesignSize kTurnMarker{32, 22};  // ImgTurn1, ImgTurn2
 inline constexpr DesignSize kDealButton{75, 28};

@@ -201,6 +201,7 @@ class TableLayout {
     struct HoldFrame {
         DesignSize size;
         int margin;
+        bool smallRow;  // an opponent's small row of three or four players
     };
     HoldFrame HoldFrameFor(int player) const;
     // The emoticon's box lies within the table and on nothing it keeps clear of (the rules and

@@ -144,6 +144,10 @@ void TableLayout::SizePiles() {
         SizeBox(Ctl("Picture1", i));
         if (i >= 1) SizeBox(Ctl("Picture7", i));
     }
+    // The center piles too: the two-player table scaled to four fifths left them 56.8 x 76.8,
+    // which cut the right edge and the corner index off each small card laid on them.
+    for (int c = 1; c <= NumCenters; ++c)
+        if (form_.IsLoaded("PicCenter", c)) SizeBox(Ctl("PicCenter", c));
 }
 
 void TableLayout::SetDisplaySize(bool Small) {

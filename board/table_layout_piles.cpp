@@ -1,5 +1,7 @@
 // The pile coordinates of each table, the human's row, the hold-pile frames and the fanned
 // opponent rows of three- and four-player games.
+#include <algorithm>
+
 #include "board/table_design.h"
 #include "board/table_layout.h"
 
@@ -80,8 +82,8 @@ void TableLayout::Place_PlayerAreas() {
 // rows of three and four players the small one.
 TableLayout::HoldFrame TableLayout::HoldFrameFor(int player) const {
     const bool normalRow = player == 0 || (player == 1 && NumPlayers == 2);
-    if (normalRow) return {table_design::kHoldFrame, 16};
-    return {table_design::kSmallHoldFrame, 10};
+    if (normalRow) return {table_design::kHoldFrame, 16, false};
+    return {table_design::kSmallHoldFrame, 10, true};
 }
 
 void TableLayout::Place_PlayerLabel(int Top, int Left, int Player) {
@@ -92,6 +94,14 @@ void TableLayout::Place_PlayerLabel(int Top, int Left, int Player) {
     frame.Height = kind.size.Height;
     frame.Top = Top - kind.margin / 2.0;
     frame.Left = Left - 5;
+    if (kind.smallRow) {
+        // The small frame holds four hold piles 3 apart, reaching 6 past the last; where they
+        // stand 10 apart (three players, four on a wide table) it reaches as far past theirs:
+        // as designed the last pile ran 15 out of it.
+        const char* rows[] = {"Picture7", "Picture1", "Picture2", "Picture3"};
+        const ControlGeom& last = Ctl(rows[Player], 10);
+        frame.Width = std::max(frame.Width, last.Left + last.Width + 6 - frame.Left);
+    }
 }
 
 // Fans a small opponent row out behind its side pile. The steps across follow the row's own

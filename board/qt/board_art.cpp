@@ -6,6 +6,7 @@
 
 #include "board/card_geometry.h"
 #include "board/qt/textures.h"
+#include "board/table_design.h"
 
 QColor ToQColor(Rgb rgb) {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
@@ -69,25 +70,27 @@ QImage SkinImage(bool wood, QSize size, qreal dpr) {
     return img;
 }
 
-QImage CenterAreaImage(bool wood, QSize size, qreal dpr) {
+QImage CenterAreaImage(bool wood, QSize size, double border, qreal dpr) {
     QImage img = BlankImage(size.width(), size.height(), dpr);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(0, 0, size.width(), size.height());
+    // The corners round off with the border, which a stretched picture narrows.
+    const double round = border / table_design::kCenterFrameBorder;
     QPainterPath frame;
-    frame.addRoundedRect(r.adjusted(1, 1, -1, -1), 10, 10);
+    frame.addRoundedRect(r.adjusted(1, 1, -1, -1), 10 * round, 10 * round);
     p.setClipPath(frame);
     if (wood)
         PaintWood(p, r);
     else
         PaintMetal(p, r);
-    const QRectF felt = r.adjusted(8, 8, -8, -8);
+    const QRectF felt = r.adjusted(border, border, -border, -border);
     QLinearGradient g(felt.topLeft(), felt.bottomLeft());
     g.setColorAt(0, QColor(0x23, 0x5E, 0x36));
     g.setColorAt(1, QColor(0x17, 0x45, 0x26));
     p.setPen(Qt::NoPen);
     p.setBrush(g);
-    p.drawRoundedRect(felt, 6, 6);
+    p.drawRoundedRect(felt, 6 * round, 6 * round);
     p.setClipping(false);
     PaintBevel(p, felt, 1.5, false);
     p.setPen(QPen(QColor(0, 0, 0, 120), 1));

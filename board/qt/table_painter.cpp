@@ -38,11 +38,15 @@ QImage NamedPicture(const std::string& name, const TableScene& s, const ControlG
     if (StartsWith(name, "imgCenter")) {
         const bool metal = name.back() == 'M';
         const QSize size(qRound(c.Width), qRound(c.Height));
-        return s.pictures.Memo(QString("%1 %2x%3")
-                                   .arg(QString::fromStdString(name))
-                                   .arg(size.width())
-                                   .arg(size.height()),
-                               [&] { return CenterAreaImage(!metal, size, dpr); });
+        return s.pictures.Memo(
+            QString("%1 %2x%3")
+                .arg(QString::fromStdString(name))
+                .arg(size.width())
+                .arg(size.height()),
+            [&] {
+                return CenterAreaImage(
+                    !metal, size, c.Stretch ? kSmallCenterFrameBorder : kCenterFrameBorder, dpr);
+            });
     }
     return {};
 }

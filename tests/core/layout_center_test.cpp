@@ -88,6 +88,33 @@ TEST(AvatarBox, NarrowFourPlayersEndsAboveTheArrow) {
     }
 }
 
+// Each card stands whole on what is drawn under it, on every table: a center pile's box has the
+// card's size and lies on the felt of the center picture (inside its wooden or metal border, 8
+// wide, 5.6 on the stretched small picture); a player's hold piles lie within their frame and the
+// stock within its own.
+TEST(CardsOnTheirPictures, EveryCardStandsWholeOnItsPictureOrFrame) {
+    const auto within = [](const ControlGeom& in, const ControlGeom& out, double inset) {
+        return in.Left >= out.Left + inset && in.Top >= out.Top + inset &&
+               in.Left + in.Width <= out.Left + out.Width - inset &&
+               in.Top + in.Height <= out.Top + out.Height - inset;
+    };
+    ForEveryTable([&](const TableLayout& t) {
+        const double border = t.DisplayMode >= 2 ? 5.6 : 8;
+        for (int c = 1; c <= t.NumCenters; ++c) {
+            const ControlGeom& pile = t.Ctl("PicCenter", c);
+            EXPECT_EQ(pile.Width, t.CardWidthPx) << c;
+            EXPECT_EQ(pile.Height, t.CardHeightPx) << c;
+            EXPECT_TRUE(within(pile, t.Ctl("imgCenter"), border)) << "center " << c;
+        }
+        const char* rows[] = {"Picture7", "Picture1", "Picture2", "Picture3"};
+        for (int player = 0; player < t.NumPlayers; ++player)
+            for (int k = 7; k <= 10; ++k)
+                EXPECT_TRUE(within(t.Ctl(rows[player], k), t.Ctl("Label3", player), 0))
+                    << rows[player] << " " << k;
+        EXPECT_TRUE(within(t.Ctl("PicCenter", 0), t.Ctl("Label1"), 0)) << "the stock";
+    });
+}
+
 TEST(WildLabels, AroundTheCenterBlock) {
     const TableLayout four = FreshTable(4, 4, 0, kScreen1024);
     // Block at 126,213 (piles 3 and 4 at Top 315), picture from Left 111, 182 wide.

@@ -78,9 +78,13 @@ TEST(PileRows, ThreePlayersHumanRow) {
     EXPECT_EQ(Lefts(t, "Picture7", 7, 10), (std::vector<double>{433, 513, 593, 673}));
 }
 
+// The small frames of the opponents' rows hold their four hold piles (59 wide) from 5 inside
+// their left edge: 3 apart on an 800-pixel table of four (245, the frame as designed, 256), 10
+// apart on a wider one (266): there the frame reaches as far past the last pile, 277.
 TEST(PileRows, HoldFramesByRowSize) {
     const TableLayout two = FreshTable(2, 3, 0, kScreen1024);
     const TableLayout four = FreshTable(4, 4, 0, kScreen1024);
+    const TableLayout narrow = FreshTable(4, 4, 0, kScreen800);
     for (const TableLayout* t : {&two, &four}) {
         EXPECT_DOUBLE_EQ(t->Ctl("Label3", 0).Width, 324);
         EXPECT_DOUBLE_EQ(t->Ctl("Label3", 0).Height, 112);
@@ -88,7 +92,8 @@ TEST(PileRows, HoldFramesByRowSize) {
     EXPECT_DOUBLE_EQ(two.Ctl("Label3", 1).Width, 324);
     EXPECT_DOUBLE_EQ(two.Ctl("Label3", 1).Height, 112);
     for (int p = 1; p <= 3; ++p) {
-        EXPECT_DOUBLE_EQ(four.Ctl("Label3", p).Width, 256);
+        EXPECT_DOUBLE_EQ(four.Ctl("Label3", p).Width, 5 + 266 + 6);
+        EXPECT_DOUBLE_EQ(narrow.Ctl("Label3", p).Width, 256);
         EXPECT_DOUBLE_EQ(four.Ctl("Label3", p).Height, 90);
         EXPECT_DOUBLE_EQ(four.Ctl("Label3", p).Top, four.Ctl("Picture1", 7).Top - 5);
     }

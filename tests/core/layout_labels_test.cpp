@@ -4,8 +4,6 @@
 // with its top.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "tests/core/layout_fixture.h"
 
 namespace {
@@ -254,27 +252,6 @@ TEST(PlaceStatusNotice, FollowsAResizedWindowToItsCorner) {
 }
 
 }  // namespace
-
-// Every table on screens of 640 to 1920 pixels in every display mode, each laid out fresh and
-// then re-laid for every count of players and centers: `check` reads both (a failure names the
-// table).
-void ForEveryTable(const std::function<void(const TableLayout&)>& check) {
-    const std::pair<int, int> tables[] = {{2, 3}, {2, 4}, {3, 4}, {4, 4}};
-    for (int screen : {9600, kScreen800, kScreen1024, 19200, 28800})
-        for (int mode = 0; mode <= 3; ++mode)
-            for (const auto& [players, centers] : tables)
-                for (const auto& [fromPlayers, fromCenters] : tables) {
-                    SCOPED_TRACE(::testing::Message()
-                                 << screen << " mode " << mode << ": " << fromPlayers << "x"
-                                 << fromCenters << " to " << players << "x" << centers);
-                    TableLayout t = FreshTable(fromPlayers, fromCenters, mode, screen);
-                    check(t);
-                    const Game g = TableGame(players, centers);
-                    t.Setup_Layout(g, fromPlayers, fromCenters);
-                    t.Reset_Table(g);
-                    check(t);
-                }
-}
 
 // The remark box as the window shows it (drawn whole on the mat colour with the font backdrop)
 // covers no pile, no center block and no hold frame on any table, whether laid out fresh or

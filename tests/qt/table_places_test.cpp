@@ -7,6 +7,10 @@
 #include <QRadioButton>
 
 #include "board/qt/board_shell.h"
+#include "board/qt/table_view.h"
+#include "mainwindow/command_gate.h"
+#include "mainwindow/menu_commands.h"
+#include "mainwindow/qt/menu_controller.h"
 #include "tests/qt/dealt_program.h"
 #include "tests/qt/offscreen_screen.h"
 
@@ -66,6 +70,57 @@ TEST_F(TableAt800, TheEmoticonOfALetterKeyLiesClearOfTheStockAndItsArrow) {
         for (const char* other : {"ImgTurn1", "Label1", "PicCenter_0"})
             EXPECT_FALSE(Box(icon).intersects(Box(t.Form().Controls.at(other)))) << other;
         Key(Qt::Key_H);
+    }
+}
+
+// Make Display Smaller scales the two-player table to four fifths: the row of three centers
+// from 33 x 0.8 = 26.4, 64 apart, at (202 + 5) x 0.8 = 165.6, on the stretched picture at
+// 14.4,152.8 (208 x 100). Each center's box takes the small card whole (59 x 80, where 56.8 x
+// 76.8 cut its right edge and its corner index off), and under each card (to 245.6) lies the lit
+// edge of the picture's felt, not its wooden border, which began 1 higher.
+TEST_F(TableAt800, SmallCardsStandWholeOnTheCenterPicture) {
+    root->Menus().Commands().Run(menu::kOptions, 13, 1);
+    const TableLayout& t = Layout();
+    ASSERT_EQ(t.DisplayMode, 2);
+    const QImage table = static_cast<TableView*>(root->Board().view)->Grab();
+    for (int c = 1; c <= 3; ++c) {
+        SCOPED_TRACE(c);
+        const ControlGeom& pile = t.Ctl("PicCenter", c);
+        EXPECT_DOUBLE_EQ(pile.Left, 26.4 + 64 * (c - 1));
+        EXPECT_DOUBLE_EQ(pile.Top, 165.6);
+        EXPECT_EQ(pile.Width, 59);
+        EXPECT_EQ(pile.Height, 80);
+        const QRgb under = table.pixel(QPoint(int(pile.Left) + 30, 246) * table.devicePixelRatio());
+        EXPECT_GT(qGreen(under), qRed(under));
+    }
+}
+
+// Three players: the opponents' rows start at 250 and 580, their hold piles from the left end
+// of the side piles' depth bands (57 left of them) 10 apart, to 193 + 4 x 59 + 3 x 10 = 459 and
+// 523 + 266 = 789. Each frame reaches 6 past its last pile: 5 + 266 + 6 = 277 wide, where as
+// designed (256) the last pile ran 15 out of it.
+TEST_F(TableAt800, TheOpponentsHoldFramesHoldTheirPiles) {
+    modals.Expect("frmMulti", [](QWidget& setup) {
+        setup.findChild<QAbstractButton*>("Option1_1")->click();
+        setup.findChild<QAbstractButton*>("cmdDone")->click();
+    });
+    Key(Qt::Key_F10);
+    ASSERT_TRUE(modals.Closed());
+    ASSERT_TRUE(WaitFor([&] { return G().NumPlayers == 3 && G().Pturn == 1 && !G().Dealing; }));
+    const TableLayout& t = Layout();
+    const struct {
+        const char* row;
+        int frame;
+        double left, lastRight;
+    } rows[] = {{"Picture1", 1, 193, 459}, {"Picture2", 2, 523, 789}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.row);
+        const ControlGeom& last = t.Ctl(r.row, 10);
+        EXPECT_EQ(t.Ctl(r.row, 7).Left, r.left);
+        EXPECT_EQ(last.Left + last.Width, r.lastRight);
+        const ControlGeom& frame = t.Ctl("Label3", r.frame);
+        EXPECT_EQ(frame.Left, r.left - 5);
+        EXPECT_EQ(frame.Width, 277);
     }
 }
 
