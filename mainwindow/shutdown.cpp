@@ -42,6 +42,9 @@ std::string ProfileNotSavedText(const std::string& error) {
 void RemoveTemporaryFiles(const std::string& appFolder) {
     RemoveMatching(JoinPath(appFolder, "Data"), ".tmp");
     RemoveMatching(JoinPath(appFolder, "Sounds"), ".pmw");
+    // The move history is the current turn's only; the autosave choice itself is kept.
+    std::error_code ec;
+    fs::remove(JoinPath(appFolder, "~tempmoves.sav"), ec);
 }
 
 bool ExitLeft(Game& g, MainWindowState& w, const Services& sv, ShutdownPort& port,
@@ -56,9 +59,6 @@ bool ExitLeft(Game& g, MainWindowState& w, const Services& sv, ShutdownPort& por
     if (g.SoundMode == 0 && sv.sounds && !Trim(g.CompSounds[2]).empty())
         sv.sounds->PlaySound(g.CompSounds[2], false);
     RemoveTemporaryFiles(g.AppFolder);
-    // The move history is the current turn's only; the autosave choice itself is kept.
-    std::error_code ec;
-    fs::remove(JoinPath(g.AppFolder, "~tempmoves.sav"), ec);
 
     if (g.NetConnected != 0) port.SignOffNet();
 

@@ -32,7 +32,8 @@ struct SessionRecord {
 };
 
 // Removes the run's temporary files: every "Data/*.tmp" (the built-in sounds and the card
-// faces) and "Sounds/*.pmw" (unpacked chat sounds).
+// faces), "Sounds/*.pmw" (unpacked chat sounds) and the move history "~tempmoves.sav". Start-up
+// removes them too, when a run did not end in order.
 void RemoveTemporaryFiles(const std::string& appFolder);
 
 // The shutdown sequence. Runs once; later calls do nothing. True when everything was saved.

@@ -24,6 +24,7 @@
 #include "mainwindow/qt/window_profile_target.h"
 #include "mainwindow/qt/window_shows.h"
 #include "mainwindow/setup_opponents.h"
+#include "mainwindow/shutdown.h"
 #include "mainwindow/startup_texts.h"
 #include "net/net_resume.h"
 #include "net/qt/frm_chat.h"
@@ -38,6 +39,7 @@
 #include "records/profiles.h"
 #include "records/qt/records_windows.h"
 #include "records/qt/settings_windows.h"
+#include "records/settings_file_check.h"
 
 AppRoot::AppRoot(std::string appFolder) : appFolder_(std::move(appFolder)) {
     game_.AppFolder = appFolder_;
@@ -243,8 +245,10 @@ bool AppRoot::Start(const std::vector<std::string>& args, const std::string& sta
     if (!RefuseUnsetHooks()) return false;
     const bool existedBefore = std::filesystem::exists(appFolder_);
     if (!ClaimProgramFolder(lock_, appFolder_, dialogs_)) return false;
-    // Only now that no other copy can be writing here.
+    // Only now that no other copy can be writing here: what a run that did not end in order
+    // left, the move history of its last turn among it, is never read.
     RemoveUnfinishedWrites(appFolder_);
+    RemoveTemporaryFiles(appFolder_);
     recordsWindows_->SetStagedFolder(stagedFolder);
     keys_->SetShippedFolder(stagedFolder);
     profiles_->SetShippedFolder(stagedFolder);
@@ -274,8 +278,10 @@ void AppRoot::TellMissingFiles(const std::string& stagedFolder) {
 }
 
 void AppRoot::TellDamagedFiles(const std::string& stagedFolder) {
+    std::vector<FileNote> notes = DamagedFiles(appFolder_, stagedFolder, PictureWhole);
+    if (auto settings = CheckSettingsFile(QtSettingsStore::FilePath())) notes.push_back(*settings);
     std::string text;
-    for (const FileNote& note : DamagedFiles(appFolder_, stagedFolder, PictureWhole))
+    for (const FileNote& note : notes)
         text += (text.empty() ? "" : "\n\n") + note.text + MendFile(appFolder_, note);
     if (!text.empty()) dialogs_.MsgBox(text, mb::Exclamation, startup_text::kTitle);
 }

@@ -19,3 +19,7 @@ void QtSettingsStore::SaveSetting(const std::string& section, const std::string&
     QSettings s("Quorvane", "Quorvane");
     s.setValue(KeyOf(section, key), QString::fromStdString(value));
 }
+
+std::string QtSettingsStore::FilePath() {
+    return QSettings("Quorvane", "Quorvane").fileName().toStdString();
+}

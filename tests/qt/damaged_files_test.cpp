@@ -678,3 +678,62 @@ TEST(DamagedFiles, APictureSavedForAnInternetOpponentLeavesTheOpponentsFileWhole
         EXPECT_TRUE(again.boxes.empty()) << again.boxes.front().text;
     }
 }
+
+// The machine-wide settings lose only their damaged lines (a missing file is the first run's);
+// the move history, the last turn's only, is never read by a later run, whatever became of it.
+TEST(DamagedFiles, TheSettingsAndTheMoveHistoryAreNeverReadDamaged) {
+    TestApp();
+    QTemporaryDir home;
+    const char* kSettings = "config/Quorvane/Quorvane.conf";
+    const std::vector<DamagedFile> files = {
+        // Tips not shown at start-up, tip 7 shown last, sample game 3 next; cut inside line 3,
+        // or line 3 with a control byte.
+        {kSettings,
+         45,
+         [](const std::string& path) {
+             std::string bytes = ReadWholeFile(path).value();
+             bytes[41] = '\x07';
+             ASSERT_TRUE(WriteFileAtomically(path, bytes, nullptr));
+         },
+         [](ProgramRun& run, const std::string&, const std::string& kind) {
+             const bool first = kind == "missing" || kind == "empty" || kind == "random bytes";
+             EXPECT_EQ(run.root->Window().findChild<QWidget*>("frmTip") != nullptr, first);
+             EXPECT_EQ(QSettings("Quorvane", "Quorvane").value("Settings9/Tutorial").toString(),
+                       kind == kSpoilt ? "3" : "");
+         },
+         {{"empty",
+           "Quorvane.conf is empty, so whether the tips show at start-up, the tip shown "
+           "last and the next sample game start again as on the game's first run."},
+          {"cut",
+           "Quorvane.conf is damaged: line 3 (cut short) is lost, so what it held starts "
+           "again as on the game's first run. The other lines are kept."},
+          {"random bytes",
+           "lost, so whether the tips show at start-up, the tip shown last and "
+           "the next sample game start again as on the game's first run."},
+          {kSpoilt,
+           "Quorvane.conf is damaged: line 3 (its text is not text) is lost, so what "
+           "it held starts again as on the game's first run. The other lines are kept."}},
+         "missing"},
+        // Two moves of a turn; cut inside the second, or the second with a control byte.
+        {"~tempmoves.sav",
+         GameStateRecord::kSize + GameStateRecord::kSize / 2,
+         [](const std::string& path) { SpoilText(path, GameStateRecord::kSize, 2, 6008 + 1); },
+         [](ProgramRun&, const std::string& folder, const std::string&) {
+             EXPECT_FALSE(fs::exists(JoinPath(folder, "~tempmoves.sav")));
+         },
+         {},
+         "missing cut random bytes empty one bad record"},
+    };
+    RunDamagedFiles(home.path().toStdString(), files, [&](const std::string& folder) {
+        const std::string settings = JoinPath(folder, kSettings);
+        fs::create_directories(fs::path(settings).parent_path());
+        ASSERT_TRUE(WriteFileAtomically(settings,
+                                        "[Options9]\nShow%20Tips%20at%20Startup=0\nTip%20Number=7\n"
+                                        "\n[Settings9]\nTutorial=3\n",
+                                        nullptr));
+        const auto game =
+            ReadFileRange(JoinPath(folder, "Data/backup.sav"), 0, GameStateRecord::kSize);
+        ASSERT_TRUE(
+            WriteFileAtomically(JoinPath(folder, "~tempmoves.sav"), *game + *game, nullptr));
+    });
+}

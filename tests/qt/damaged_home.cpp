@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QSettings>
 #include <filesystem>
 #include <random>
 
@@ -107,7 +108,13 @@ std::string Records(const std::string& folder, const char* rel, size_t size, siz
 
 void RunDamagedFiles(const std::string& home, const std::vector<DamagedFile>& files,
                      const std::function<void(const std::string& folder)>& more) {
+    // Each copy of the folder keeps its settings file within it.
+    auto settingsIn = [](const std::string& folder) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(folder + "/config"));
+    };
     const std::string prepared = home + "/Prepared";
+    settingsIn(prepared);
     PrepareHome(prepared);
     if (more) more(prepared);
     int n = 0;
@@ -117,6 +124,7 @@ void RunDamagedFiles(const std::string& home, const std::vector<DamagedFile>& fi
             SCOPED_TRACE(where);
             const std::string folder = home + "/Case" + std::to_string(++n);
             fs::copy(prepared, folder, fs::copy_options::recursive);
+            settingsIn(folder);
             const std::string path = JoinPath(folder, file.rel);
             if (kind == kSpoilt)
                 file.spoil(path);
