@@ -94,7 +94,10 @@ DeckChoice BoardShell::StartUp(int savedDisplayMode) {
     layout.PlaceholderStyle = parts_.looks.PlaceholderStyle != VbFalse;
     layout.StartUp(parts_.game, savedDisplayMode);
     ClsDll dll = ClsDll::Installed();
-    const DeckChoice inEffect = ApplyCardLooks(parts_.looks, pictures, dll);
+    std::string told;
+    const DeckChoice inEffect = ApplyCardLooks(parts_.looks, pictures, dll, told);
+    if (!told.empty() && parts_.dialogs)
+        parts_.dialogs->MsgBox(told, mb::Exclamation, kCardDecksTitle);
     view->resize(static_cast<int>(layout.Form().Width), static_cast<int>(layout.Form().Height));
     board->LoadBackground();
     board->DrawTable();

@@ -21,7 +21,11 @@ ClsDll::ClsDll(std::vector<InstalledDeck> decks, QString cacheFolder)
 }
 
 ClsDll ClsDll::Installed() {
-    return ClsDll(FindInstalledDecks(DefaultKdeDeckFolders(), DefaultGnomeDeckFolders()));
+    std::vector<std::string> kde = DefaultKdeDeckFolders();
+    kde.push_back(
+        (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/carddecks")
+            .toStdString());
+    return ClsDll(FindInstalledDecks(kde, DefaultGnomeDeckFolders()));
 }
 
 namespace {

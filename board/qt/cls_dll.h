@@ -16,10 +16,13 @@ class ClsDll {
   public:
     // `cacheFolder` empty: the user's cache folder.
     ClsDll(std::vector<InstalledDeck> decks, QString cacheFolder = {});
-    // The decks Debian's card-data packages install.
+    // The decks Debian's card-data packages install, and those installed for the player alone
+    // in their own data folder ("carddecks", after the machine's).
     static ClsDll Installed();
 
     int GetDecksQuantity() const { return static_cast<int>(decks_.size()); }
+    // The installed deck `index` (0-based) as found: its name and file.
+    const InstalledDeck& Deck(int index) const { return decks_.at(static_cast<size_t>(index)); }
     int GetBacksQuantity() const { return static_cast<int>(decks_.size()); }
 
     // Face style `thisPicked`: 6 the built-in sheet, 7 and up installed deck thisPicked - 7.

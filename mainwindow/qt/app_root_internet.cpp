@@ -61,7 +61,9 @@ void AppRoot::ComposeInternetGame() {
     p.numberCardsOnly = [this] {
         if (!net::SwitchToNumberCards(looks_.FaceDeck, dialogs_)) return;
         ClsDll decks = ClsDll::Installed();
-        ApplyCardLooks(looks_, board_->pictures, decks);
+        std::string told;
+        ApplyCardLooks(looks_, board_->pictures, decks, told);
+        if (!told.empty()) dialogs_.MsgBox(told, mb::Exclamation, kCardDecksTitle);
         board_->board->DrawTable();
     };
     internet_ = std::make_unique<InternetGame>(std::move(p));

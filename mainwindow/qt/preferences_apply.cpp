@@ -29,9 +29,11 @@ void ApplyPreferences(const PreferencesApplyParts& p, const PreferenceValues& v,
     p.target.TakeWorkingPrefs(v);
     TableLayout& layout = p.board.layout;
     if (fx.cardFaces || fx.cardBacks || fx.skins) {
-        // A deck this machine cannot draw shows the built-in one; the profile keeps the choice.
+        // A deck this machine does not have shows the built-in one; the profile keeps the choice.
         ClsDll decks = ClsDll::Installed();
-        ApplyCardLooks(p.looks, p.board.pictures, decks);
+        std::string told;
+        ApplyCardLooks(p.looks, p.board.pictures, decks, told);
+        if (!told.empty()) p.target.ReportProblem(told, kCardDecksTitle);
     }
     if (fx.hideSidePiles && p.game.GameStarted == VbFalse) {
         for (const char* row : {"Picture7", "Picture1"})

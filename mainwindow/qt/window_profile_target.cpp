@@ -127,7 +127,9 @@ void WindowProfileTarget::ShowPlayerLooks(const WorkingPrefs& w, bool startingUp
     // Start-up prepares the card pictures with the first layout.
     if (!startingUp) {
         ClsDll dll = ClsDll::Installed();
-        ApplyCardLooks(p_.looks, p_.board.pictures, dll);
+        std::string told;
+        ApplyCardLooks(p_.looks, p_.board.pictures, dll, told);
+        if (!told.empty()) ReportProblem(told, kCardDecksTitle);
     }
 }
 

@@ -73,7 +73,9 @@ TEST(ClsDll, AProfileWithAMissingDeckDrawsTheBuiltInOnesThisRun) {
     looks.FaceDeck = 9;
     looks.BackStyle = 2;
     looks.DeckColor = 0x00AA00;
-    EXPECT_EQ(ApplyCardLooks(looks, pics, none), (DeckChoice{6, 0}));
+    std::string told;
+    EXPECT_EQ(ApplyCardLooks(looks, pics, none, told), (DeckChoice{6, 0}));
+    EXPECT_EQ(told, "");
     EXPECT_EQ(pics.LargeBack().pixelColor(2, 2), QColor(0, 0xAA, 0));
     EXPECT_EQ(looks.FaceDeck, 9);  // the stored choice stays
 
@@ -82,7 +84,7 @@ TEST(ClsDll, AProfileWithAMissingDeckDrawsTheBuiltInOnesThisRun) {
                dir.path() + "/cache");
     looks.FaceDeck = 7;
     looks.BackStyle = 1;
-    EXPECT_EQ(ApplyCardLooks(looks, pics, one), (DeckChoice{7, 1}));
+    EXPECT_EQ(ApplyCardLooks(looks, pics, one, told), (DeckChoice{7, 1}));
     const CardLook smallHeart{CardPicture::SmallFace, 30};
     EXPECT_EQ(pics.PictureFor(smallHeart).pixelColor(29, 40), QColor(255, 0, 0));
 }

@@ -108,11 +108,19 @@ std::string Records(const std::string& folder, const char* rel, size_t size, siz
 
 void RunDamagedFiles(const std::string& home, const std::vector<DamagedFile>& files,
                      const std::function<void(const std::string& folder)>& more) {
-    // Each copy of the folder keeps its settings file within it.
     auto settingsIn = [](const std::string& folder) {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            QString::fromStdString(folder + "/config"));
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder + "/share"));
+        qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(folder + "/cache"));
     };
+    // The desktop's folders are the test's own again afterwards.
+    struct Restore {
+        const char* name;
+        bool set = qEnvironmentVariableIsSet(name);
+        QByteArray value = qgetenv(name);
+        ~Restore() { set ? qputenv(name, value) : qunsetenv(name); }
+    } data{"XDG_DATA_HOME"}, cache{"XDG_CACHE_HOME"};
     const std::string prepared = home + "/Prepared";
     settingsIn(prepared);
     PrepareHome(prepared);
@@ -145,7 +153,7 @@ void RunDamagedFiles(const std::string& home, const std::vector<DamagedFile>& fi
                 }
                 // The damaged file is kept beside it as it was, and the player told where.
                 const std::string copy = std::string(file.rel) + ".damaged";
-                const bool kept = !silent && damaged && !damaged->empty();
+                const bool kept = file.ours && !silent && damaged && !damaged->empty();
                 EXPECT_EQ(ReadWholeFile(JoinPath(folder, copy)),
                           kept ? damaged : std::optional<std::string>());
                 if (kept) {

@@ -38,10 +38,13 @@ struct DamagedFile {
     std::map<std::string, std::string> told = {};
     // The kinds of damage that are no damage for this file: nothing is told.
     std::string silentWhen = "";
+    // A file of the program's: a damaged one is kept beside its place (not so the desktop's).
+    bool ours = true;
 };
 
 // Each kind of damage on each file, in copies of a folder PrepareHome makes in `home`; `more`
-// adds to that folder what the files need.
+// adds to that folder what the files need. Each copy keeps within it the settings file
+// ("config/") and the player's own data and cache folders of the desktop ("share/", "cache/").
 void RunDamagedFiles(const std::string& home, const std::vector<DamagedFile>& files,
                      const std::function<void(const std::string& folder)>& more = {});
 

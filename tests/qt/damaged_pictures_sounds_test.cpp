@@ -8,12 +8,19 @@
 #include <QTemporaryDir>
 #include <filesystem>
 
+#include "board/card_geometry.h"
+#include "board/qt/board_shell.h"
+#include "board/qt/card_pictures.h"
+#include "board/qt/cls_dll.h"
 #include "platform/file_util.h"
 #include "platform/qt/picture_check.h"
 #include "platform/wave_check.h"
 #include "records/folder_lists.h"
+#include "records/record_list.h"
+#include "shared/prefs_record.h"
 #include "tests/qt/damaged_home.h"
 #include "tests/qt/qt_test_app.h"
+#include "tests/qt/test_deck.h"
 
 namespace fs = std::filesystem;
 
@@ -135,5 +142,58 @@ TEST(DamagedFiles, SoundsAreNeverPlayedAsNoise) {
     };
     RunDamagedFiles(home.path().toStdString(), files, [](const std::string& folder) {
         fs::copy_file(JoinPath(folder, "Sounds/slap.wav"), JoinPath(folder, "Sounds/Mine.wav"));
+    });
+}
+
+// A desktop card deck the player chose, damaged: the game's own cards (and plain backs, when its
+// backs cannot be drawn either) are drawn, told once; the choice gives way for good, so the next
+// start says nothing. A deck gone from the machine is no damage: the profile keeps the choice for
+// when it is back. The desktop's file is the desktop's: no copy is kept.
+TEST(DamagedFiles, ADesktopCardDeckThatCannotBeDrawnGivesWayToTheGamesOwn) {
+    TestApp();
+    QTemporaryDir home;
+    const char* kSvg = "share/carddecks/svg-test/test.svg";
+    const SheetCell heart = CellOfCard(30);
+    const std::vector<DamagedFile> files = {
+        {kSvg,
+         2000,
+         // The four of hearts' picture under another name.
+         [](const std::string& path) {
+             Change(path, [](std::string& b) { b.replace(b.find("'4_heart'"), 9, "'4_heartx'"); });
+         },
+         [&](ProgramRun& run, const std::string&, const std::string& kind) {
+             // The game's own faces, not blank ones: the test deck's four of hearts is red.
+             const CardPictures& pictures = run.root->Board().pictures;
+             const QColor shown = pictures.Sheet().pixelColor(heart.x + 35, heart.y + 48);
+             EXPECT_EQ(shown.alpha(), 255);
+             EXPECT_NE(shown, QColor(255, 0, 0));
+             // Only the faces of a deck missing a card's picture give way; its back is drawn.
+             EXPECT_EQ(pictures.LargeBack().pixelColor(35, 48) == QColor(255, 255, 0),
+                       kind == kSpoilt);
+         },
+         {{"empty", "The card deck \"Test Squares\""},
+          {"random bytes",
+           "test.svg) cannot be drawn, so the game's own cards are used. Its "
+           "backs cannot be drawn either: they are plain."},
+          {"cut",
+           "test.svg) cannot be drawn, so the game's own cards are used. Its backs cannot "
+           "be drawn either: they are plain."},
+          {kSpoilt, "test.svg) cannot be drawn, so the game's own cards are used."}},
+         "missing",
+         false},
+    };
+    RunDamagedFiles(home.path().toStdString(), files, [](const std::string& folder) {
+        WriteTestDeck(QString::fromStdString(folder + "/share/carddecks"));
+        // Ada plays with the test deck's faces and back.
+        const ClsDll decks = ClsDll::Installed();
+        int index = 0;
+        while (index < decks.GetDecksQuantity() && decks.Deck(index).name != "Test Squares")
+            ++index;
+        ASSERT_LT(index, decks.GetDecksQuantity());
+        const std::string prefs = JoinPath(folder, "Data/Prefs.sav");
+        auto records = ReadAllRecords<PrefsRecord>(prefs).value();
+        records[1].FaceDeck = static_cast<i16>(7 + index);
+        records[1].BackStyle = static_cast<i16>(1 + index);
+        ASSERT_TRUE(WriteAllRecords(prefs, records));
     });
 }

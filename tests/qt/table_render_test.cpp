@@ -175,7 +175,8 @@ TEST(TableRender, EveryDeckStyleDrawsTheHumansHand) {
         layout.PlaceholderStyle = false;
         layout.StartUp(g, 0);
         CardPictures pics(1.0);
-        ApplyCardLooks(looks, pics, dll);
+        std::string told;
+        ApplyCardLooks(looks, pics, dll, told);
         const QImage img = RenderTable(g, layout, looks, pics);
         SaveRender(img, QString("deck_style_%1").arg(style));
         const ControlGeom& hand = layout.Ctl("Picture7", 2);
