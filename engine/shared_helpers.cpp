@@ -18,6 +18,17 @@ i16 BadLetters(const std::string& text, const LetterRefusal& refusal, Dialogs& d
     return VbTrue;
 }
 
+i16 TooLong(const std::string& text, size_t width, const LengthRefusal& refusal, Dialogs& dialogs) {
+    const size_t length = StoredLength(text);
+    if (length <= width) return VbFalse;
+    const std::string w = std::to_string(width);
+    dialogs.MsgBox(std::string(refusal.subject) + " is " + std::to_string(length) +
+                       " characters long, and only " + w + " fit in " + refusal.file +
+                       ".\n\nPlease enter " + refusal.entry + " of " + w + " characters or fewer.",
+                   mb::Exclamation, refusal.title);
+    return VbTrue;
+}
+
 std::string ReadTextBlock(const std::string& appFolder, int first, int last) {
     std::string out;
     RecordFile file(JoinPath(appFolder, "Data/snack.ade"), 100);

@@ -24,6 +24,20 @@ inline constexpr LetterRefusal kNameLetters{
 // (it would be written as "?"); False otherwise, with no message.
 i16 BadLetters(const std::string& text, const LetterRefusal& refusal, Dialogs& dialogs);
 
+// What a text box says when its text is longer than the one-byte field it goes into:
+// "<subject> is 21 characters long, and only 20 fit in <file>." and what to enter instead.
+struct LengthRefusal {
+    const char* subject;  // "The name"
+    const char* file;     // "the game's files"
+    const char* entry;    // "a name"
+    const char* title;
+};
+inline constexpr LengthRefusal kNameLength{"The name", "the game's files", "a name",
+                                           "Name Too Long"};
+// True, after telling the player, when `text` takes more than `width` characters of a one-byte
+// field (the field would keep only its start); False otherwise, with no message.
+i16 TooLong(const std::string& text, size_t width, const LengthRefusal& refusal, Dialogs& dialogs);
+
 // The texts of records first..last of "Data/snack.ade" in `appFolder`, each trimmed and followed
 // by one blank. A missing file or record reads as empty text.
 std::string ReadTextBlock(const std::string& appFolder, int first, int last);

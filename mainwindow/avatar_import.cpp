@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/file_util.h"
+#include "platform/text_codec.h"
 
 namespace fs = std::filesystem;
 
@@ -12,11 +13,11 @@ bool SameFile(const fs::path& a, const fs::path& b) {
     return fs::equivalent(a, b, ec);
 }
 
-// "name.ext" cut so that the whole name fits the record field, keeping the extension.
+// "name.ext" cut so that the whole name fits the record field, keeping the extension; the field
+// keeps one byte a letter, so a letter of several bytes in UTF-8 takes one place there.
 std::string FitName(const std::string& stem, const std::string& ext, const std::string& suffix) {
-    const std::size_t room =
-        kAvatarNameLength - std::min(kAvatarNameLength, ext.size() + suffix.size());
-    return stem.substr(0, room) + suffix + ext;
+    const std::size_t tail = StoredLength(ext) + StoredLength(suffix);
+    return FitStored(stem, kAvatarNameLength - std::min(kAvatarNameLength, tail)) + suffix + ext;
 }
 }  // namespace
 
@@ -24,8 +25,10 @@ AvatarImport PlanAvatarImport(const std::string& avatarsFolder, const std::strin
     AvatarImport plan;
     const fs::path chosen(chosenPath);
     const std::string title = chosen.filename().string();
+    // A picture of the folder whose name the field cannot keep whole gets a copy that it can.
     if (auto inFolder = FindNoCase(avatarsFolder, title);
-        inFolder && SameFile(fs::path(avatarsFolder) / *inFolder, chosen)) {
+        inFolder && SameFile(fs::path(avatarsFolder) / *inFolder, chosen) &&
+        StoredLength(*inFolder) <= kAvatarNameLength) {
         plan.FileName = *inFolder;
         return plan;
     }

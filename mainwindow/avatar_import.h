@@ -4,14 +4,16 @@
 // already has that name, under the first free "name (n)" so that no picture is overwritten.
 #include <string>
 
+#include "shared/seat_record.h"
+
 struct AvatarImport {
     bool Copy = false;     // the picture has to be copied into the avatars folder
     std::string FileName;  // its name in the avatars folder, the name the profile keeps
     std::string Error;     // set when no name could be found
 };
 
-// Avatar names are kept in 30-character record fields.
-inline constexpr std::size_t kAvatarNameLength = 30;
+// Avatar names are kept in the seats' record fields, one byte a character.
+inline constexpr std::size_t kAvatarNameLength = SeatRecord::kAvatarWidth;
 
 AvatarImport PlanAvatarImport(const std::string& avatarsFolder, const std::string& chosenPath);
 

@@ -196,7 +196,7 @@ bool NetPlayersSetup::SavePlayer() {
 bool NetPlayersSetup::SaveOpponent() {
     Game& g = parts_.game;
     const std::string typed = Trim(panel_.name);
-    if (!typed.empty() && RefusedName(typed)) return false;
+    if (!typed.empty() && RefusedPlayerName(typed)) return false;
     OpponentRecord& opp = g.Opp[static_cast<size_t>(panel_.setup + 1)];
     // An empty name keeps the name the opponent uses.
     const std::string name = typed.empty() ? opp.Name : StoredPlayerName(typed);
@@ -256,8 +256,14 @@ bool NetPlayersSetup::RefusedName(const std::string& name) const {
            (BadFileChars(n, parts_.dialogs) || BadLetters(n, kNameLetters, parts_.dialogs));
 }
 
+// A player's name is kept in the name fields of the profile and the avatar file besides.
+bool NetPlayersSetup::RefusedPlayerName(const std::string& name) const {
+    const std::string n = Trim(name);
+    return RefusedName(n) || TooLong(n, kPlayerNameWidth, kNameLength, parts_.dialogs);
+}
+
 bool NetPlayersSetup::Done() {
-    if (RefusedName(playerName_) || RefusedName(opponentName_)) return false;
+    if (RefusedPlayerName(playerName_) || RefusedPlayerName(opponentName_)) return false;
     if (scoreOption_ == 1 && RefusedName(competitionText_)) return false;
     if (SameName(opponentName_, "BRIVO")) {
         parts_.dialogs.MsgBox(

@@ -81,6 +81,18 @@ std::string FromCp1252(std::string_view bytes) {
     return out;
 }
 
+size_t StoredLength(std::string_view utf8) {
+    size_t n = 0;
+    for (size_t i = 0; i < utf8.size(); ++n) NextCodePoint(utf8, i);
+    return n;
+}
+
+std::string FitStored(std::string_view utf8, size_t width) {
+    size_t i = 0;
+    for (size_t n = 0; n < width && i < utf8.size(); ++n) NextCodePoint(utf8, i);
+    return std::string(utf8.substr(0, i));
+}
+
 void PutFixedText(std::span<std::uint8_t> field, std::string_view utf8) {
     std::string bytes = ToCp1252(utf8);
     std::fill(field.begin(), field.end(), static_cast<std::uint8_t>(' '));

@@ -22,6 +22,12 @@ bool IsReadableText(std::string_view utf8);
 // after what reads as the text's end.
 bool IsFieldText(std::string_view rawField);
 
+// The characters `utf8` takes in a one-byte field or file: one each, however many bytes UTF-8
+// gives it.
+size_t StoredLength(std::string_view utf8);
+// The longest start of `utf8` whose whole characters fit `width` one-byte characters.
+std::string FitStored(std::string_view utf8, size_t width);
+
 // Writes `utf8` into a fixed-length field: encoded, cut at the field's length, blank padded.
 void PutFixedText(std::span<std::uint8_t> field, std::string_view utf8);
 // The field's text as stored (trailing blanks kept), decoded to UTF-8.

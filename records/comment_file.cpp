@@ -24,11 +24,6 @@ std::string Lower(std::string s) {
     return s;
 }
 
-// Characters as the file stores them: one byte each.
-size_t StoredLength(const std::string& text) {
-    return ToCp1252(text).size();
-}
-
 }  // namespace
 
 CommentLines NewCommentLines() {

@@ -6,8 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "shared/comment_record.h"
+
 inline constexpr int kCommentLines = 20;
-inline constexpr size_t kCommentLineLength = 100;
+inline constexpr size_t kCommentLineLength = CommentRecord::kSize;
 
 // Lines 1-20 (index 0 unused).
 using CommentLines = std::array<std::string, kCommentLines + 1>;

@@ -17,6 +17,11 @@ std::string WithoutNetMark(const std::string& title) {
     return IsNetSaveTitle(title) ? title.substr(2) : title;
 }
 
+// A NET Save in an Internet game marks its title.
+bool NetMarked(SaveMode mode, const SaveContext& ctx) {
+    return ctx.netConnected != 0 && mode == SaveMode::NetSave;
+}
+
 bool IsDamaged(const std::vector<int>& damaged, int slot) {
     return std::find(damaged.begin(), damaged.end(), slot) != damaged.end();
 }
@@ -62,11 +67,16 @@ SaveDialogState RestoreListFor(const std::array<GameStateRecord, 12>& records, l
     return st;
 }
 
+size_t TitleRoom(SaveMode mode, const SaveContext& ctx) {
+    return GameStateRecord::kTitleWidth - (NetMarked(mode, ctx) ? StoredLength(kNetMark) : 0);
+}
+
 std::string ProposedTitle(SaveMode mode, const SaveContext& ctx) {
     const std::string players = std::to_string(ctx.numPlayers) + "P_";
     if (mode == SaveMode::Save) return players;
     const std::string& other = ctx.isHost ? ctx.opponentName : ctx.hostPlayerName;
-    return "NET" + players + ctx.dateText + "_" + ctx.timeText + other;
+    return FitStored("NET" + players + ctx.dateText + "_" + ctx.timeText + other,
+                     TitleRoom(mode, ctx));
 }
 
 void SlotPressed(SaveDialogState& st, int slot, const SaveContext& ctx) {
@@ -108,8 +118,7 @@ std::optional<SaveChoice> Confirm(SaveDialogState& st, const SaveContext& ctx) {
     box.look = SlotLook::Rest;
     if (Trim(box.text).empty()) box.text = "saved game" + Str(st.selSlot);
     SaveChoice choice{st.selSlot, Trim(box.text)};
-    if (ctx.netConnected != 0 && st.mode == SaveMode::NetSave)
-        choice.title = kNetMark + choice.title;
+    if (NetMarked(st.mode, ctx)) choice.title = kNetMark + choice.title;
     return choice;
 }
 
@@ -128,6 +137,5 @@ std::optional<int> RestoreRecordFor(int slot, int moveCounter) {
 }
 
 std::string StoredTitle(const std::string& title) {
-    const std::string bytes = ToCp1252(title);
-    return bytes.size() <= 30 ? title : FromCp1252(bytes.substr(0, 30));
+    return FitStored(title, GameStateRecord::kTitleWidth);
 }

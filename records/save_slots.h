@@ -73,7 +73,12 @@ struct SaveContext {
     std::string timeText;        // now as hh:mm
 };
 
-// The title a slot is given when it is clicked in the save modes.
+// The characters a title typed in the dialog may have: the record's title field, less the mark a
+// NET Save puts in front.
+size_t TitleRoom(SaveMode mode, const SaveContext& ctx);
+
+// The title a slot is given when it is clicked in the save modes. A NET Save's title ends with
+// as much of the other player's name as the title's room leaves.
 std::string ProposedTitle(SaveMode mode, const SaveContext& ctx);
 
 // The mouse pressed on a slot: in local Save mode the slot is emptied for typing.

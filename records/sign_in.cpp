@@ -5,6 +5,7 @@
 #include "engine/shared_helpers.h"
 #include "platform/text_codec.h"
 #include "platform/vb_strings.h"
+#include "shared/profile_state.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ constexpr LetterRefusal kSignInLetters{
     "Your name holds a letter that the score file cannot keep.\n\nPlease enter your name with "
     "other letters.",
     "Non-standard name character"};
+constexpr LengthRefusal kSignInLength{"Your name", "the score file", "a name", "Name Too Long"};
 
 std::string Upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
@@ -61,6 +63,8 @@ NameCheck CheckSignInName(const std::string& typed, const std::vector<std::strin
     if (BadFileChars(name, dialogs)) return NameCheck::Retry;
     // The profile keeps one byte a letter: a letter it has no byte for would turn into "?".
     if (BadLetters(name, kSignInLetters, dialogs)) return NameCheck::Retry;
+    // Cut to the field, it would be someone else's name, or another player's record.
+    if (TooLong(name, kPlayerNameWidth, kSignInLength, dialogs)) return NameCheck::Retry;
     return NameCheck::Ok;
 }
 

@@ -6,9 +6,6 @@
 
 #include "platform/dialogs.h"
 
-// The longest name a profile can store; the name field takes no more.
-constexpr int kSignInNameLength = 20;
-
 // The current player first (the last player when nobody has signed in in this run), then every
 // other known player in record order, then an empty entry for a new name.
 std::vector<std::string> WelcomeNames(const std::string& playerName,
@@ -22,7 +19,7 @@ enum class NameCheck {
 };
 
 // Brivo's and Tessik's names are taken, an empty name is no name, and a new name must be able to
-// stand in a file name. The player is told why.
+// stand in a file name and fit the profile's name field whole. The player is told why.
 NameCheck CheckSignInName(const std::string& typed, const std::vector<std::string>& knownPlayers,
                           const std::string& lastPlayerName, Dialogs& dialogs);
 

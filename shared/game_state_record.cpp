@@ -60,12 +60,12 @@ void GameStateRecord::Encode(RecordBuffer& buf, size_t at) const {
     EachField(*this, at, [&](size_t o, const i16& v) { buf.SetI16(o, v); });
     PutBytes(buf, at + 26, Reserved1);
     PutBytes(buf, at + off::kReserved2, Reserved2);
-    buf.SetText(at + off::kTitle, 30, Title);
+    buf.SetText(at + off::kTitle, kTitleWidth, Title);
 }
 
 void GameStateRecord::Decode(const RecordBuffer& buf, size_t at) {
     EachField(*this, at, [&](size_t o, i16& v) { v = buf.GetI16(o); });
     GetBytes(buf, at + 26, Reserved1);
     GetBytes(buf, at + off::kReserved2, Reserved2);
-    Title = buf.GetText(at + off::kTitle, 30);
+    Title = buf.GetText(at + off::kTitle, kTitleWidth);
 }

@@ -55,7 +55,8 @@ struct GameStateRecord {
     std::array<std::array<i16, 3>, 5> OppHoldCount{};
     std::array<std::array<i16, 3>, 5> OppHoldFlag{};
     std::array<i16, 5> HumanHoldCount{};
-    std::string Title;  // 30 characters
+    std::string Title;
+    static constexpr size_t kTitleWidth = 30;  // one byte a character
 
     // Wild counters n = 1..8: human WildSide, WildHand, then Opp1, Opp2, Opp3 likewise.
     i16& Wild(int n) { return HumanHold[kRank][0][n]; }

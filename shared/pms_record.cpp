@@ -4,16 +4,25 @@
 
 #include "platform/text_codec.h"
 
+namespace {
+constexpr size_t kSoundsAt = 36 * PmsRecord::kLineWidth;
+constexpr size_t kAvatarAt = kSoundsAt + 32 * PmsRecord::kSoundWidth;
+}  // namespace
+
 void PmsRecord::Encode(RecordBuffer& buf, size_t at) const {
-    for (size_t i = 0; i < Comments.size(); ++i) buf.SetText(at + 100 * i, 100, Comments[i]);
-    for (size_t j = 0; j < Sounds.size(); ++j) buf.SetText(at + 3600 + 30 * j, 30, Sounds[j]);
-    buf.SetText(at + 4560, 20, DefaultAvatar);
+    for (size_t i = 0; i < Comments.size(); ++i)
+        buf.SetText(at + kLineWidth * i, kLineWidth, Comments[i]);
+    for (size_t j = 0; j < Sounds.size(); ++j)
+        buf.SetText(at + kSoundsAt + kSoundWidth * j, kSoundWidth, Sounds[j]);
+    buf.SetText(at + kAvatarAt, kAvatarWidth, DefaultAvatar);
 }
 
 void PmsRecord::Decode(const RecordBuffer& buf, size_t at) {
-    for (size_t i = 0; i < Comments.size(); ++i) Comments[i] = buf.GetText(at + 100 * i, 100);
-    for (size_t j = 0; j < Sounds.size(); ++j) Sounds[j] = buf.GetText(at + 3600 + 30 * j, 30);
-    DefaultAvatar = buf.GetText(at + 4560, 20);
+    for (size_t i = 0; i < Comments.size(); ++i)
+        Comments[i] = buf.GetText(at + kLineWidth * i, kLineWidth);
+    for (size_t j = 0; j < Sounds.size(); ++j)
+        Sounds[j] = buf.GetText(at + kSoundsAt + kSoundWidth * j, kSoundWidth);
+    DefaultAvatar = buf.GetText(at + kAvatarAt, kAvatarWidth);
 }
 
 bool PmsRecord::IsReadable() const {

@@ -12,12 +12,17 @@ constexpr int kSoundEvents = 15;
 struct PmsRecord {
     static constexpr size_t kSize = 4580;
 
-    // Line 0 the description, 1-35 the remarks; 100 characters each.
+    // The widths of the texts, one byte a character.
+    static constexpr size_t kLineWidth = 100;
+    static constexpr size_t kSoundWidth = 30;
+    static constexpr size_t kAvatarWidth = 20;
+
+    // Line 0 the description, 1-35 the remarks.
     std::array<std::string, 36> Comments{};
-    // 30 characters each: 0 a number as text, 1 unused, 2e the default and 2e + 1 the custom
-    // sound of event e (1-15), file names in Sounds/.
+    // 0 a number as text, 1 unused, 2e the default and 2e + 1 the custom sound of event e
+    // (1-15), file names in Sounds/.
     std::array<std::string, 32> Sounds{};
-    std::string DefaultAvatar;  // 20 characters
+    std::string DefaultAvatar;
 
     // The sound of event e (1-15) for sound set 0 (default) or 1 (custom).
     std::string& Sound(int event, int soundSet) { return Sounds[2 * event + soundSet]; }

@@ -25,9 +25,9 @@ struct ProfileState {
     int KnownPlayerCount() const { return static_cast<int>(KnownPlayers.size()); }
 };
 
-// The width of a player's name in the record; longer names are cut where they are typed, so
-// that what is compared is what is stored.
-constexpr size_t kPlayerNameWidth = 20;
+// The width of a player's name in the record: the boxes where a name is typed take no longer
+// one, so that what is compared is what is stored.
+constexpr size_t kPlayerNameWidth = SeatRecord::kNameWidth;
 
 // `typed` as the name field will hold it: trimmed, cut to the field's width in the file's
 // character set, trimmed again.

@@ -2,25 +2,32 @@
 
 #include "platform/text_codec.h"
 
+namespace {
+constexpr size_t kAvatarAt = SeatRecord::kNameWidth;
+constexpr size_t kCommentsAt = kAvatarAt + SeatRecord::kAvatarWidth;
+constexpr size_t kLevelAt = kCommentsAt + SeatRecord::kCommentsWidth;
+}  // namespace
+
 void SeatRecord::Encode(RecordBuffer& buf, size_t at) const {
-    buf.SetText(at + 0, 20, Name);
-    buf.SetText(at + 20, 30, Avatar);
-    buf.SetText(at + 50, 100, Comments);
-    buf.SetI16(at + 150, Level);
-    buf.SetI16(at + 152, SoundSet);
+    buf.SetText(at, kNameWidth, Name);
+    buf.SetText(at + kAvatarAt, kAvatarWidth, Avatar);
+    buf.SetText(at + kCommentsAt, kCommentsWidth, Comments);
+    buf.SetI16(at + kLevelAt, Level);
+    buf.SetI16(at + kLevelAt + 2, SoundSet);
 }
 
 void SeatRecord::Decode(const RecordBuffer& buf, size_t at) {
-    Name = buf.GetText(at + 0, 20);
-    Avatar = buf.GetText(at + 20, 30);
-    Comments = buf.GetText(at + 50, 100);
-    Level = buf.GetI16(at + 150);
-    SoundSet = buf.GetI16(at + 152);
+    Name = buf.GetText(at, kNameWidth);
+    Avatar = buf.GetText(at + kAvatarAt, kAvatarWidth);
+    Comments = buf.GetText(at + kCommentsAt, kCommentsWidth);
+    Level = buf.GetI16(at + kLevelAt);
+    SoundSet = buf.GetI16(at + kLevelAt + 2);
 }
 
 bool SeatTextsSound(const RecordBuffer& buf, size_t at) {
-    return IsFieldText(buf.GetRawText(at, 20)) && IsFieldText(buf.GetRawText(at + 20, 30)) &&
-           IsFieldText(buf.GetRawText(at + 50, 100));
+    return IsFieldText(buf.GetRawText(at, SeatRecord::kNameWidth)) &&
+           IsFieldText(buf.GetRawText(at + kAvatarAt, SeatRecord::kAvatarWidth)) &&
+           IsFieldText(buf.GetRawText(at + kCommentsAt, SeatRecord::kCommentsWidth));
 }
 
 void SeatDefaults(SeatRecord& seat) {

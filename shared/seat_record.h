@@ -12,10 +12,14 @@ inline constexpr const char* kNoComments = "No Comments";
 
 struct SeatRecord {
     static constexpr size_t kSize = 154;
+    // The widths of the three texts, one byte a character.
+    static constexpr size_t kNameWidth = 20;
+    static constexpr size_t kAvatarWidth = 30;
+    static constexpr size_t kCommentsWidth = 100;
 
-    std::string Name;      // 20 characters: personality, or the player's own name in seat 0
-    std::string Avatar;    // 30 characters: picture file in Avatars/
-    std::string Comments;  // 100: "Default Personality", "No Comments" or a comment file's name
+    std::string Name;      // personality, or the player's own name in seat 0
+    std::string Avatar;    // picture file in Avatars/
+    std::string Comments;  // "Default Personality", "No Comments" or a comment file's name
     i16 Level = 0;         // 0 Average, 1 Clever, 2 Ruthless
     i16 SoundSet = 0;      // 0 the personality's own sounds, 1 custom
 

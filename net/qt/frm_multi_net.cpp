@@ -79,7 +79,6 @@ QGroupBox* FrmMultiNET::BuildFrame() {
         txtOpponent_[i] = new QLineEdit(frame1_);
         txtOpponent_[i]->setObjectName(ElementName("TxtOpponent", i));
         txtOpponent_[i]->setToolTip(tips[i]);
-        txtOpponent_[i]->setMaxLength(20);
         connect(txtOpponent_[i], &QLineEdit::textEdited, this, [this](const QString& text) {
             Then([&] { setup_.NameEdited(text.toStdString()); });
         });

@@ -13,6 +13,7 @@
 #include "engine/shared_helpers.h"
 #include "platform/vb_strings.h"
 #include "records/qt/dialog_widgets.h"
+#include "shared/profile_state.h"
 
 namespace {
 
@@ -68,13 +69,11 @@ void FrmPlayers::Build() {
     auto* lblPlayerName = NewLabel("lblPlayerName", "Your Player name is:", this, false);
     txtPlayerName_ = new QLineEdit(this);
     txtPlayerName_->setObjectName("txtPlayerName");
-    txtPlayerName_->setMaxLength(20);
     txtPlayerName_->setToolTip(
         "If you don't want to use this name, change it now before you connect.");
     auto* label6 = NewLabel("Label6", "PORT Number:", this, false);
     text3_ = new QLineEdit(this);
     text3_->setObjectName("Text3");
-    text3_->setMaxLength(5);
     text3_->setToolTip("Leave the PORT# alone, unless you have a problem!");
     label5_ = NewLabel("Label5", kHostPrompt, this, false);
     text2_ = new QLineEdit("192.168.0.2 (example)", this);
@@ -127,7 +126,8 @@ void FrmPlayers::ChooseHost(bool host) {
 void FrmPlayers::Connect() {
     const std::string name = Trim(txtPlayerName_->text().toStdString());
     if (!name.empty() &&
-        (BadFileChars(name, dialogs_) || BadLetters(name, kNameLetters, dialogs_))) {
+        (BadFileChars(name, dialogs_) || BadLetters(name, kNameLetters, dialogs_) ||
+         TooLong(name, kPlayerNameWidth, kNameLength, dialogs_))) {
         txtPlayerName_->setFocus();
         return;
     }

@@ -25,6 +25,8 @@ constexpr LetterRefusal kCommentNameLetters{
     "The file name holds a letter that the players' file cannot keep.\n\nPlease name the "
     "comment file with other letters.",
     "Custom Comments"};
+constexpr LengthRefusal kCommentNameLength{"The file name", "the players' file", "a name",
+                                           "Custom Comments"};
 
 // A line's box, and the narrowest it becomes on a small screen.
 constexpr int kLineWidth = 300;
@@ -230,8 +232,7 @@ void FrmCustom::SaveFile() {
         case CommentSaveCheck::Ok:
             break;
     }
-    // The profile keeps the name of the comment file in use, one byte a letter.
-    if (BadLetters(check.name, kCommentNameLetters, *parts_.dialogs)) {
+    if (NameRefused(check.name)) {
         fileTxt_->setFocus();
         return;
     }
@@ -248,7 +249,7 @@ void FrmCustom::SaveFile() {
         fileName += ".cmt";
         path += ".cmt";
     }
-    if (BadLetters(fileName, kCommentNameLetters, *parts_.dialogs)) return;
+    if (NameRefused(CommentFileTitle(fileName))) return;
     std::string error;
     if (!WriteCommentFile(path, lines, &error))
         return Problem("The comment file could not be written: " + error);
@@ -260,6 +261,12 @@ void FrmCustom::SaveFile() {
     label4_->setText("\nCustom Comments Saved!");
     check1_->setEnabled(true);
     changed_ = false;
+}
+
+// The profile keeps the name of the comment file in use, one byte a letter in a field of its own.
+bool FrmCustom::NameRefused(const std::string& name) {
+    return BadLetters(name, kCommentNameLetters, *parts_.dialogs) ||
+           TooLong(name, SeatRecord::kCommentsWidth, kCommentNameLength, *parts_.dialogs);
 }
 
 void FrmCustom::Problem(const std::string& what) {

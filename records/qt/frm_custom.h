@@ -60,6 +60,7 @@ class FrmCustom : public QDialog {
     void SaveFile();
     CommentLines Lines() const;
     void ShowLines(const CommentLines& lines);
+    bool NameRefused(const std::string& name);
     void Problem(const std::string& what);
 
     CustomParts parts_;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "engine/shared_helpers.h"
+#include "platform/vb_strings.h"
 #include "records/qt/dialog_widgets.h"
 
 namespace {
@@ -21,6 +22,7 @@ constexpr LetterRefusal kTitleLetters{
     "The title holds a letter that the saved-game file cannot keep.\n\nPlease enter the title "
     "with other letters.",
     "Saved Games"};
+constexpr LengthRefusal kTitleLength{"The title", "the saved-game file", "a title", "Saved Games"};
 
 }  // namespace
 
@@ -34,7 +36,6 @@ FrmSave::FrmSave(SaveDialogState state, SaveContext context, SaveParts parts, QW
     for (int k = 1; k <= kAuto; ++k) {
         auto* box = new QLineEdit(this);
         box->setObjectName(ElementName("Text1", k));
-        box->setMaxLength(30);
         box->setMinimumWidth(260);
         box->installEventFilter(this);
         box->setReadOnly(restore);
@@ -154,12 +155,15 @@ void FrmSave::SlotPressed(int slot) {
 
 void FrmSave::cmdSave_Click() {
     if (st_.selSlot != 0) st_.boxes[st_.selSlot].text = text1_[st_.selSlot]->text().toStdString();
-    // The saved-game file keeps one byte a letter: a title it cannot keep stays for the player
-    // to change.
-    if (st_.mode != SaveMode::Restore && st_.selSlot != 0 &&
-        BadLetters(st_.boxes[st_.selSlot].text, kTitleLetters, *parts_.dialogs)) {
-        text1_[st_.selSlot]->setFocus();
-        return;
+    // The saved-game file keeps one byte a letter in a field of its own width: a title it cannot
+    // keep whole stays for the player to change.
+    if (st_.mode != SaveMode::Restore && st_.selSlot != 0) {
+        const std::string& title = st_.boxes[st_.selSlot].text;
+        if (BadLetters(title, kTitleLetters, *parts_.dialogs) ||
+            TooLong(Trim(title), TitleRoom(st_.mode, ctx_), kTitleLength, *parts_.dialogs)) {
+            text1_[st_.selSlot]->setFocus();
+            return;
+        }
     }
     const std::optional<SaveChoice> choice = Confirm(st_, ctx_);
     Refresh();

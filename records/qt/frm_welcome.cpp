@@ -4,7 +4,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -44,7 +43,6 @@ FrmWelcome::FrmWelcome(WelcomeParts parts, QWidget* parent)
     combo1_->setEditable(true);
     combo1_->setInsertPolicy(QComboBox::NoInsert);
     combo1_->setToolTip("Enter your player name");
-    combo1_->lineEdit()->setMaxLength(kSignInNameLength);
     for (const std::string& n :
          WelcomeNames(parts_.playerName, parts_.lastPlayerName, parts_.knownPlayers))
         combo1_->addItem(QString::fromStdString(n));

@@ -70,6 +70,12 @@ TEST(SaveDialog, ProposedTitlesForLocalAndInternetSaves) {
     EXPECT_EQ(ProposedTitle(SaveMode::NetSave, host), "NET2P_3/9/2025_14:05Ann");
     host.isHost = false;
     EXPECT_EQ(ProposedTitle(SaveMode::NetSave, host), "NET2P_3/9/2025_14:05Bob");
+    // The "^^" in front leaves 28 of the title's 30 characters: the proposal ends with what of
+    // the name fits there, in characters, so what the box shows is what is kept.
+    EXPECT_EQ(TitleRoom(SaveMode::Save, Local(2)), 30u);
+    EXPECT_EQ(TitleRoom(SaveMode::NetSave, host), 28u);
+    host.hostPlayerName = "Zo\u00eb \u00c5ngstr\u00f6m-Lef\u00e8vre";
+    EXPECT_EQ(ProposedTitle(SaveMode::NetSave, host), "NET2P_3/9/2025_14:05Zo\u00eb \u00c5ngs");
 }
 
 TEST(SaveDialog, ClickingASlotProposesATitleAndRestoresTheOthers) {

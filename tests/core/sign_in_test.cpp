@@ -33,6 +33,10 @@ TEST(SignIn, RefusedNamesAreExplained) {
         {"Zo\xC3\xAB", NameCheck::Ok, "", ""},
         {"\xE5\xBC\xA0\xE4\xBC\x9F", NameCheck::Retry, "Non-standard name character", "Your name"},
         {"bob", NameCheck::Ok, "", ""},
+        // Twenty characters fill the name field; "\xC3\xAB" is one of them.
+        {"Zo\xC3\xAB Maximilian Alexa", NameCheck::Ok, "", ""},
+        {"Zo\xC3\xAB Maximilian Alexan", NameCheck::Retry, "Name Too Long",
+         "Your name is 21 characters long, and only 20 fit in the score file."},
     };
     for (const auto& r : rows) {
         CallLog log;

@@ -6,6 +6,7 @@
 #include "mainwindow/startup_texts.h"
 #include "mainwindow/system_info.h"
 #include "platform/file_util.h"
+#include "platform/text_codec.h"
 #include "temp_folder.h"
 
 TEST(SystemInfo, TheBoxNamesEveryFactOnItsOwnLine) {
@@ -88,14 +89,32 @@ TEST(AvatarImport, APictureIsNeverOverwritten) {
     EXPECT_EQ(*ReadWholeFile(folder.File("Avatars/new.gif")), "new");
 }
 
+// The profile keeps an avatar's name in 30 one-byte characters: a longer name is given a copy
+// whose name it keeps whole, counted in characters however many bytes a letter takes in UTF-8.
 TEST(AvatarImport, ALongNameIsCutToTheRecordFieldKeepingItsExtension) {
     TempProgramFolder folder, outside;
-    const std::string longName = "a-very-long-picture-name-for-me.jpeg";  // 36 characters
-    Put(outside.File(longName), "x");
+    const std::string zoe = "Zo\u00eb";  // three characters, four bytes
+    std::string zoes;
+    for (int i = 0; i < 10; ++i) zoes += zoe;
+    Put(outside.File("a-very-long-picture-name-for-me.jpeg"), "x");  // 36 characters
     Put(folder.File("Avatars/a-very-long-picture-name-.jpeg"), "y");
-    const AvatarImport plan = PlanAvatarImport(folder.File("Avatars"), outside.File(longName));
-    EXPECT_EQ(plan.FileName, "a-very-long-picture-n (2).jpeg");
-    EXPECT_EQ(plan.FileName.size(), kAvatarNameLength);
+    Put(outside.File(zoes + ".jpg"), "z");                                 // 34 characters
+    Put(folder.File("Avatars/a-picture-already-in-the-folder.jpg"), "w");  // 35 characters
+    struct Case {
+        std::string chosen, name;
+    };
+    const Case cases[] = {
+        {outside.File("a-very-long-picture-name-for-me.jpeg"), "a-very-long-picture-n (2).jpeg"},
+        {outside.File(zoes + ".jpg"), zoes.substr(0, 8 * zoe.size()) + "Zo.jpg"},
+        {folder.File("Avatars/a-picture-already-in-the-folder.jpg"),
+         "a-picture-already-in-the-f.jpg"},
+    };
+    for (const Case& c : cases) {
+        const AvatarImport plan = PlanAvatarImport(folder.File("Avatars"), c.chosen);
+        EXPECT_TRUE(plan.Copy) << c.chosen;
+        EXPECT_EQ(plan.FileName, c.name) << c.chosen;
+        EXPECT_EQ(StoredLength(plan.FileName), kAvatarNameLength) << c.chosen;
+    }
 }
 
 TEST(CounterLayoutTest, ThreeAndFourPlayersGrowTheWindowByHalfAndAWholeGrid) {
