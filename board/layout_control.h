@@ -38,6 +38,9 @@ struct ControlGeom {
     double FontSize = 8;
     bool Stretch = false;  // an image drawn at the control's size rather than its own
     bool Front = false;    // kept above the controls it overlaps
+    // A label that widens to show its caption whole on one line (a player's name): as wide as
+    // the caption where that is wider than laid out.
+    bool AutoSize = false;
 
     bool operator==(const ControlGeom&) const = default;
 };

@@ -50,6 +50,8 @@ void AddLabels(FormModel& f) {
     f.Controls[ControlKey("Label9", 3)] = Make(label, 0, 0, kNameLabel, true, "Tessik");
     f.Controls[ControlKey("Label9", 4)] = Make(label, 0, 0, kNameLabel, true, "Brivo");
     for (int k = 1; k <= 2; ++k) f.At("Label9", k).FontSize = kMessageFontSize;
+    // A name is shown whole, however wide its letters: the players tell each other by it.
+    for (int k = 3; k <= 4; ++k) f.At("Label9", k).AutoSize = true;
     f.Controls[ControlKey("Label3", 0)] =
         Make(label, 0, 0, kHoldFrame, true, "Your HOLD piles -right click to see hidden cards");
     f.Controls[ControlKey("Label3", 1)] =

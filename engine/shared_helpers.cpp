@@ -23,8 +23,8 @@ i16 TooLong(const std::string& text, size_t width, const LengthRefusal& refusal,
     if (length <= width) return VbFalse;
     const std::string w = std::to_string(width);
     dialogs.MsgBox(std::string(refusal.subject) + " is " + std::to_string(length) +
-                       " characters long, and only " + w + " fit in " + refusal.file +
-                       ".\n\nPlease enter " + refusal.entry + " of " + w + " characters or fewer.",
+                       " characters long, and only " + w + " fit in " + refusal.file + ".\n\n" +
+                       refusal.request + " of " + w + " characters or fewer.",
                    mb::Exclamation, refusal.title);
     return VbTrue;
 }

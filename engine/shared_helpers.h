@@ -24,15 +24,16 @@ inline constexpr LetterRefusal kNameLetters{
 // (it would be written as "?"); False otherwise, with no message.
 i16 BadLetters(const std::string& text, const LetterRefusal& refusal, Dialogs& dialogs);
 
-// What a text box says when its text is longer than the one-byte field it goes into:
-// "<subject> is 21 characters long, and only 20 fit in <file>." and what to enter instead.
+// What a text box or a file chooser says when a text is longer than the one-byte field it goes
+// into: "<subject> is 21 characters long, and only 20 fit in <file>.", then "<request> of 20
+// characters or fewer."
 struct LengthRefusal {
     const char* subject;  // "The name"
     const char* file;     // "the game's files"
-    const char* entry;    // "a name"
+    const char* request;  // "Please enter a name"
     const char* title;
 };
-inline constexpr LengthRefusal kNameLength{"The name", "the game's files", "a name",
+inline constexpr LengthRefusal kNameLength{"The name", "the game's files", "Please enter a name",
                                            "Name Too Long"};
 // True, after telling the player, when `text` takes more than `width` characters of a one-byte
 // field (the field would keep only its start); False otherwise, with no message.

@@ -13,7 +13,8 @@ constexpr LetterRefusal kSignInLetters{
     "Your name holds a letter that the score file cannot keep.\n\nPlease enter your name with "
     "other letters.",
     "Non-standard name character"};
-constexpr LengthRefusal kSignInLength{"Your name", "the score file", "a name", "Name Too Long"};
+constexpr LengthRefusal kSignInLength{"Your name", "the score file", "Please enter a name",
+                                      "Name Too Long"};
 
 std::string Upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),

@@ -1,9 +1,11 @@
 #include "board/qt/layout_applier.h"
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -31,13 +33,24 @@ void SetFontSize(QWidget* w, const ControlGeom& c) {
     w->setFont(font);
 }
 
+// The width the widget takes: a label sized to its caption is as wide as the caption in its own
+// font where that is wider than laid out.
+int WidthOf(QWidget* w, const ControlGeom& c) {
+    auto* label = qobject_cast<QLabel*>(w);
+    if (!c.AutoSize || !label) return Px(c.Width);
+    const QMargins m = label->contentsMargins();
+    const int text =
+        static_cast<int>(std::ceil(QFontMetricsF(label->font()).horizontalAdvance(label->text())));
+    return std::max(Px(c.Width), text + m.left() + m.right() + 2 * label->margin() + 1);
+}
+
 void Place(QWidget* w, const ControlGeom& c) {
-    w->setGeometry(Px(c.Left), Px(c.Top), Px(c.Width), Px(c.Height));
+    SetText(w, c);
+    SetFontSize(w, c);
+    w->setGeometry(Px(c.Left), Px(c.Top), WidthOf(w, c), Px(c.Height));
     w->setEnabled(c.Enabled);
     w->setToolTip(QString::fromStdString(c.ToolTip));
     w->setProperty(kPictureProperty, QString::fromStdString(c.Picture));
-    SetText(w, c);
-    SetFontSize(w, c);
     w->setVisible(c.Visible);
     if (c.Front) w->raise();
 }

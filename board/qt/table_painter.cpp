@@ -1,6 +1,7 @@
 #include "board/qt/table_painter.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -83,7 +84,7 @@ void PaintCardBox(QPainter& p, const TableScene& s, const Control& ctl) {
 }
 
 void PaintLabel(QPainter& p, const ControlGeom& c, bool frame, Qt::Alignment align = {}) {
-    const QRectF r = RectOf(c);
+    QRectF r = RectOf(c);
     if (frame) {
         p.setPen(QPen(QColor(255, 255, 255, 70), 1));
         p.setBrush(QColor(0, 0, 0, 40));
@@ -98,6 +99,9 @@ void PaintLabel(QPainter& p, const ControlGeom& c, bool frame, Qt::Alignment ali
         f.setPointSizeF(c.FontSize > 0 ? c.FontSize : 8);
     f.setBold(!frame);
     p.setFont(f);
+    if (c.AutoSize)
+        r.setWidth(std::max(
+            r.width(), QFontMetricsF(f).horizontalAdvance(QString::fromStdString(c.Caption)) + 1));
     const int flags = (frame ? Qt::AlignHCenter | Qt::AlignBottom : align) | Qt::TextWordWrap;
     const QString text = QString::fromStdString(c.Caption);
     p.setPen(QColor(0, 0, 0, 160));

@@ -25,8 +25,8 @@ constexpr LetterRefusal kCommentNameLetters{
     "The file name holds a letter that the players' file cannot keep.\n\nPlease name the "
     "comment file with other letters.",
     "Custom Comments"};
-constexpr LengthRefusal kCommentNameLength{"The file name", "the players' file", "a name",
-                                           "Custom Comments"};
+constexpr LengthRefusal kCommentNameLength{"The file name", "the players' file",
+                                           "Please enter a name", "Custom Comments"};
 
 // A line's box, and the narrowest it becomes on a small screen.
 constexpr int kLineWidth = 300;

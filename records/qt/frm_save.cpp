@@ -22,7 +22,8 @@ constexpr LetterRefusal kTitleLetters{
     "The title holds a letter that the saved-game file cannot keep.\n\nPlease enter the title "
     "with other letters.",
     "Saved Games"};
-constexpr LengthRefusal kTitleLength{"The title", "the saved-game file", "a title", "Saved Games"};
+constexpr LengthRefusal kTitleLength{"The title", "the saved-game file", "Please enter a title",
+                                     "Saved Games"};
 
 }  // namespace
 

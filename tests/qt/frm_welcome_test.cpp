@@ -56,17 +56,24 @@ TEST_F(WelcomeWindow, AKnownPlayerChosenFromTheListSignsIn) {
     EXPECT_EQ(form.result(), QDialog::Accepted);
 }
 
-TEST_F(WelcomeWindow, ANewPlayerIsCreatedAndTheNameFieldHoldsTwentyCharacters) {
+// The name field keeps what is typed: a name longer than the profile's twenty characters is
+// refused with a word rather than cut; blanks around a name are no part of it.
+TEST_F(WelcomeWindow, ANewPlayerIsCreatedAndANameLongerThanTwentyIsRefused) {
     answer = SignInResult::Created;
     FrmWelcome form(Parts());
     form.show();
     auto* edit = form.findChild<QComboBox*>("Combo1")->lineEdit();
     edit->selectAll();
     edit->insert("  Zoe Quartermain-Bellweather  ");
-    EXPECT_LE(edit->text().size(), 20);
+    EXPECT_EQ(edit->text(), "  Zoe Quartermain-Bellweather  ");
+    Press(form);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(dialogs.lastTitle, "Name Too Long");
+    edit->selectAll();
+    edit->insert("  Zoe Quartermain-Bell  ");
     Press(form);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0], "Zoe Quartermain-Be");  // the field cut it at 20, then trimmed
+    EXPECT_EQ(asked[0], "Zoe Quartermain-Bell");
     EXPECT_EQ(form.outcome(), SignInResult::Created);
 }
 
