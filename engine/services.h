@@ -13,6 +13,7 @@
 #include "engine/ports/turn_port.h"
 #include "engine/ports/window_port.h"
 #include "platform/dialogs.h"
+#include "platform/media_check.h"
 #include "platform/pause.h"
 #include "platform/settings_store.h"
 #include "platform/sounds.h"
@@ -25,6 +26,8 @@ enum class TurnMoment { Dealt, Passed, Resumed, GameOver };
 struct Services {
     Dialogs* dialogs = nullptr;
     Sounds* sounds = nullptr;
+    // Whether a picture or sound the player picks can be taken.
+    const MediaCheck* media = nullptr;
     BoardPort* board = nullptr;
     StatusPort* status = nullptr;
     NetPort* net = nullptr;

@@ -7,6 +7,7 @@
 #include "mainwindow/command_gate.h"
 #include "net/wire_format.h"
 #include "platform/file_util.h"
+#include "records/picked_files.h"
 #include "records/saved_games.h"
 
 namespace {
@@ -268,6 +269,10 @@ void MenuCommands::AddBackground() {
     if (!IsBackgroundPicture(*chosen)) {
         Say("Only JPG, GIF and BMP pictures can be table backgrounds.", mb::Information,
             "Add Background Picture");
+        return;
+    }
+    if (const auto refused = PictureRefused(*p_.sv.media, *chosen)) {
+        Say(*refused, mb::Exclamation, "Add Background");
         return;
     }
     const AddedBackground placed = PlaceAddedBackground(*chosen, folder);

@@ -8,6 +8,7 @@
 #include "platform/file_util.h"
 #include "platform/text_codec.h"
 #include "platform/vb_strings.h"
+#include "records/picked_files.h"
 
 namespace fs = std::filesystem;
 
@@ -327,6 +328,10 @@ void OpponentsSetup::GetNewSound() {
     if (panel_.soundEvent < 1 || !parts_.chooseSound) return;
     const auto path = parts_.chooseSound(JoinPath(parts_.game.AppFolder, "Sounds"));
     if (!path) return;
+    if (const auto refused = SoundRefused(parts_.media, *path)) {
+        Tell(*refused, "Opponents Setup");
+        return;
+    }
     choices_[static_cast<size_t>(panel_.soundEvent)] = {fs::path(*path).filename().string(), *path};
     saveEnabled_ = true;
 }

@@ -13,6 +13,7 @@
 #include "engine/game.h"
 #include "engine/ports/board_port.h"
 #include "platform/dialogs.h"
+#include "platform/media_check.h"
 #include "platform/sounds.h"
 #include "records/personality_sounds.h"
 #include "shared/seat_record.h"
@@ -28,13 +29,15 @@ struct SetupLists {
 };
 
 struct OpponentsSetupParts {
-    OpponentsSetupParts(Game& g, std::array<SeatRecord, 4>& s, std::string& avatar, Dialogs& d)
-        : game(g), seats(s), playerAvatar(avatar), dialogs(d) {}
+    OpponentsSetupParts(Game& g, std::array<SeatRecord, 4>& s, std::string& avatar, Dialogs& d,
+                        const MediaCheck& m)
+        : game(g), seats(s), playerAvatar(avatar), dialogs(d), media(m) {}
 
     Game& game;
     std::array<SeatRecord, 4>& seats;  // the signed-in player's profile seats
     std::string& playerAvatar;
     Dialogs& dialogs;
+    const MediaCheck& media;  // a sound chosen with Get New Sound must play whole
     Sounds* sounds = nullptr;
     BoardPort* board = nullptr;
     i16 faceDeck = 6;

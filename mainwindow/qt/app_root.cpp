@@ -46,6 +46,7 @@ AppRoot::AppRoot(std::string appFolder) : appFolder_(std::move(appFolder)) {
     qApp->installEventFilter(&screenFit_);
     services_.dialogs = &dialogs_;
     services_.sounds = &sounds_;
+    services_.media = &media_;
     services_.status = &status_;
     services_.net = &net_;
     services_.records = &records_;

@@ -28,6 +28,7 @@
 #include "platform/qt/dialog_screen_fit.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_event_pump.h"
+#include "platform/qt/qt_media_check.h"
 #include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_sounds.h"
 #include "records/game_records.h"
@@ -123,6 +124,7 @@ class AppRoot {
     Pauser pauser_{clock_, pump_, game_.StopFlag, game_.FlipInProgress};
     QtSettingsStore settings_;
     QtSounds sounds_;
+    QtMediaCheck media_;
     FrmBrivo window_;
     QtDialogs dialogs_{&window_};
     // The dialog windows by name, for the menus, the keys and the other windows.

@@ -35,7 +35,7 @@ void AppRoot::ShowAvatar(bool on) {
 }
 
 std::optional<std::vector<std::string>> AppRoot::ImportAvatar() {
-    main_->Get_Avatars();
+    if (!main_->Get_Avatars()) return std::nullopt;
     return ListAvatars(appFolder_);
 }
 

@@ -116,7 +116,9 @@ class MainWindow : public QObject {
     // The table takes the window's inside size, as after a change of the window's size; while
     // the program starts, the window's placement does this once the window is shown.
     void TakeWindowSize();
-    void Get_Avatars();
+    // The player picks a picture for the avatars folder; true when one was taken (a picture that
+    // cannot be shown whole is refused with a message, and nothing is copied).
+    bool Get_Avatars();
     void DisplayStats();
 
     // The card counter window (F8, the Help menu); null while closed.

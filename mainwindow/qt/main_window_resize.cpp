@@ -15,6 +15,7 @@
 #include "platform/file_util.h"
 #include "platform/qt/desktop.h"
 #include "platform/vb_strings.h"
+#include "records/picked_files.h"
 
 void MainWindow::Form_Resize() {
     Game& g = p_.game;
@@ -89,25 +90,31 @@ void MainWindow::ApplyResize() {
     p_.board.view->update();
 }
 
-void MainWindow::Get_Avatars() {
+bool MainWindow::Get_Avatars() {
     TableLayout& layout = p_.board.layout;
     layout.Ctl("ImgAvatar").Visible = true;
     const std::string folder = JoinPath(p_.game.AppFolder, "Avatars");
-    const QString chosen = QFileDialog::getOpenFileName(
-        &p_.window, "Change/Import Avatar Pic", QString::fromStdString(folder),
-        "Pictures (*.jpg *.gif *.bmp *.JPG *.GIF *.BMP)");
-    if (chosen.isEmpty()) return;  // cancelled
+    const char* title = "Change/Import Avatar Pic";
+    const QString chosen =
+        QFileDialog::getOpenFileName(&p_.window, title, QString::fromStdString(folder),
+                                     "Pictures (*.jpg *.gif *.bmp *.JPG *.GIF *.BMP)");
+    if (chosen.isEmpty()) return false;  // cancelled
+    if (const auto refused = PictureRefused(*p_.services.media, chosen.toStdString())) {
+        p_.services.dialogs->MsgBox(*refused, mb::Exclamation, startup_text::kTitle);
+        return false;
+    }
     const AvatarImport plan = PlanAvatarImport(folder, chosen.toStdString());
     std::string error;
     if (!ImportAvatar(folder, chosen.toStdString(), plan, &error)) {
         if (p_.services.dialogs)
             p_.services.dialogs->MsgBox("Here's the problem:\n" + error, mb::Exclamation,
                                         startup_text::kTitle);
-        return;
+        return false;
     }
     p_.state.ShownAvatarName = plan.FileName;
     p_.board.board->LoadAvatar(plan.FileName);
     p_.board.ApplyWidgets();
+    return true;
 }
 
 void MainWindow::DisplayStats() {

@@ -15,6 +15,7 @@
 #include "platform/file_util.h"
 #include "platform/qt/dialog_screen_fit.h"
 #include "platform/vb_strings.h"
+#include "records/picked_files.h"
 #include "records/qt/dialog_widgets.h"
 #include "records/record_paths.h"
 
@@ -192,6 +193,11 @@ void FrmCustom::OpenFile() {
     if (!InCommentFolder(parts_.g.AppFolder, path)) {
         if (parts_.dialogs)
             parts_.dialogs->MsgBox(kOutsideUsersText, mb::Exclamation, "Custom Comments");
+        return;
+    }
+    // A damaged file is never shown: its lost lines would read as empty or garbage.
+    if (const auto refused = CommentFileRefused(path)) {
+        if (parts_.dialogs) parts_.dialogs->MsgBox(*refused, mb::Exclamation, "Custom Comments");
         return;
     }
     check1_->setEnabled(false);

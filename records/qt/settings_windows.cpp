@@ -66,7 +66,8 @@ bool SettingsWindows::ShowOpponentsSetup() {
     ProfileState& ps = p_.profile;
     PreferenceValues prefs = p_.currentPrefs();
     std::string avatar = prefs.PlayerAvatar;
-    OpponentsSetupParts parts(g, ps.PlayerPrefs.Seats, avatar, *p_.engine.sv.dialogs);
+    OpponentsSetupParts parts(g, ps.PlayerPrefs.Seats, avatar, *p_.engine.sv.dialogs,
+                              *p_.engine.sv.media);
     parts.sounds = p_.engine.sv.sounds;
     parts.board = p_.engine.sv.board;
     parts.avatarShown = p_.avatarShown();

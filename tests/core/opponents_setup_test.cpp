@@ -50,7 +50,7 @@ struct OpponentsSetupTest : ::testing::Test {
                                 1, pms));
     }
     OpponentsSetupParts Parts() {
-        OpponentsSetupParts p{g, seats, playerAvatar, h.dialogs};
+        OpponentsSetupParts p{g, seats, playerAvatar, h.dialogs, h.media};
         p.sounds = &h.sounds;
         p.board = &h.board;
         p.lists.personalities = {"Brivo", "Tessik"};

@@ -56,7 +56,7 @@ struct MultiWindow : ::testing::Test {
         }
     }
     OpponentsSetupParts Parts() {
-        OpponentsSetupParts p{g, profile.PlayerPrefs.Seats, playerAvatar, h.dialogs};
+        OpponentsSetupParts p{g, profile.PlayerPrefs.Seats, playerAvatar, h.dialogs, h.media};
         p.sounds = &h.sounds;
         p.lists.personalities = {"Brivo", "Tessik"};
         p.lists.descriptions = {"Brivo, for the tests.", "Tessik, for the tests."};

@@ -130,6 +130,7 @@ bool RecordingNet::WaitNet(int index) {
 HeadlessServices::HeadlessServices(Game& g) : pauser(clock, pump, g.StopFlag, g.FlipInProgress) {
     services.dialogs = &dialogs;
     services.sounds = &sounds;
+    services.media = &media;
     services.board = &board;
     services.status = &status;
     services.net = &net;

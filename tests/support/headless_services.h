@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "engine/game.h"
 #include "engine/services.h"
@@ -207,6 +209,14 @@ class CallbackTurns : public TurnPort {
     std::function<void()> run;
 };
 
+// Every picture and sound is whole but the ones named in `broken`.
+class ScriptedMediaCheck : public MediaCheck {
+  public:
+    bool PictureWhole(const std::string& path) const override { return !broken.count(path); }
+    bool SoundWhole(const std::string& path) const override { return !broken.count(path); }
+    std::set<std::string> broken;
+};
+
 // All of the above, wired to one game's flags, with a clock that only moves during pauses.
 struct HeadlessServices {
     explicit HeadlessServices(Game& g);
@@ -214,6 +224,7 @@ struct HeadlessServices {
     CallLog log;
     ScriptedDialogs dialogs{log};
     RecordingSounds sounds{log};
+    ScriptedMediaCheck media;
     RecordingBoard board{log};
     RecordingStatus status{log};
     RecordingNet net{log};
