@@ -38,12 +38,25 @@ CardLook BackLook(PileRow row, const CardDrawContext& c) {
 }
 }  // namespace
 
+bool StockIsNormalSize(int displayMode, int screenWidth) {
+    return displayMode < 2 && screenWidth > 12000;
+}
+
+CardLook StockLook(const CardDrawContext& ctx) {
+    const bool normal = StockIsNormalSize(ctx.displayMode, ctx.screenWidth);
+    return {normal ? CardPicture::LargeBack : CardPicture::SmallBack, 0, true, BoxColour::Deck, 0};
+}
+
 CardLook DecideCardLook(PileRow row, int index, int card, int kind, const CardDrawContext& ctx) {
     CardLook look;
+    const bool stock = row == PileRow::Center && index == 0;
     if (card != 0)
         look = FaceLook(row, index, card, ctx);
     else if (kind == card_kind::kEmptyPile)
         look = EmptyLook(row, ctx);
+    else if (stock)
+        // The other rows' backs shrink with three and four players; the stock keeps its size.
+        look = StockLook(ctx);
     else
         look = BackLook(row, ctx);
     if (kind >= 1 && kind <= 5 && ctx.soundMode != 2) look.sound = kind;

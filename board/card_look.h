@@ -43,6 +43,13 @@ struct CardDrawContext {
     int cardSoundSet = 0;  // 1 metallic, else wooden
 };
 
+// The stock (box 0 of the center row) is a card of the display mode's size wherever the table
+// shows it: a normal card with normal cards on a screen wider than the narrow one, else a small
+// card. Its box is laid out at that size, and every drawing of its back (a redraw, a reshuffle's
+// new stock) takes the back of that size, framed on the deck's colour.
+bool StockIsNormalSize(int displayMode, int screenWidth);
+CardLook StockLook(const CardDrawContext& ctx);
+
 CardLook DecideCardLook(PileRow row, int index, int card, int kind, const CardDrawContext& ctx);
 
 // The file in the Data folder of card sound `kind` (1-5) of a sound set; empty for other kinds.

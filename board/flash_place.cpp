@@ -1,5 +1,6 @@
 #include "board/flash_place.h"
 
+#include "board/card_look.h"
 #include "board/table_design.h"
 
 namespace {
@@ -43,7 +44,9 @@ std::vector<StripCopy> BoardStrips(int which, int displayMode, int numPlayers, i
         return {{150, topOpp, boardWidth - 152, h, false},
                 {2, topHuman, boardWidth - 144, h, false}};
     }
-    const bool large = numPlayers == 2 || screenWidth > 12000;
+    // The copy onto the stock ends at the stock's own box, whose picture clips it: a normal card
+    // copied onto the small stock ran past its frame.
+    const bool large = StockIsNormalSize(displayMode, screenWidth);
     return {
         {0, 0, large ? kCardWidth : kSmallCardWidth, large ? kCardHeight : kSmallCardHeight, true}};
 }

@@ -93,10 +93,7 @@ void DrawTable(BoxCanvas& canvas, const DrawInputs& in) {
 
     DrawCenters(canvas, in, in.Context());
 
-    CardLook stock = BackOnly(!(in.screenWidth < 12001 || in.displayMode >= 2));
-    stock.border = true;
-    stock.colour = BoxColour::Deck;
-    canvas.Paint(PileRow::Center, 0, stock);
+    canvas.Paint(PileRow::Center, 0, StockLook(in.Context()));
 
     canvas.SetDepthColour(in.looks.DeckColor);
     if (g.HumanSideCount < 2) canvas.HideHoldImage();

@@ -2,6 +2,7 @@
 // turn markers, the labels over the hold piles and the window's default size.
 #include <algorithm>
 
+#include "board/card_look.h"
 #include "board/table_design.h"
 #include "board/table_layout.h"
 
@@ -107,7 +108,7 @@ double TableLayout::HoldFramesRight() const {
 
 void TableLayout::SizeDeckAndTurn() {
     ControlGeom& stock = Ctl("PicCenter", 0);
-    const bool normalStock = DisplayMode < 2 && ScreenWidth > kNarrowTwips;
+    const bool normalStock = StockIsNormalSize(DisplayMode, ScreenWidth);
     const DesignSize size = normalStock ? kNormalCard : kSmallCard;
     stock.Width = size.Width;
     stock.Height = size.Height;

@@ -114,3 +114,22 @@ TEST(AnimationBuffers, SidePileStripsAre80HighWithSmallCardsOrCrowdedNarrowTable
     EXPECT_EQ(BoardStrips(7, 0, 3, 12000, 0, 0, 800, 600)[0].width, 59);
     EXPECT_EQ(BoardStrips(0, 0, 3, 12000, 0, 0, 800, 600)[0].height, 600);
 }
+
+// The end-of-game cards copied onto the stock fill its box and stop there: 59 x 80 with small
+// cards or on a narrow screen (two players as well), 71 x 96 with normal cards on a wide one.
+TEST(AnimationBuffers, TheCopyOntoTheStockIsTheStocksSize) {
+    const struct {
+        int displayMode, players, screenWidth, width, height;
+    } cases[] = {
+        {0, 4, 15360, 71, 96},
+        {2, 4, 15360, 59, 80},
+        {3, 2, 15360, 59, 80},
+        {0, 2, 12000, 59, 80},
+    };
+    for (const auto& c : cases) {
+        const StripCopy copy =
+            BoardStrips(7, c.displayMode, c.players, c.screenWidth, 0, 0, 800, 600)[0];
+        EXPECT_EQ(copy.width, c.width) << c.displayMode << " " << c.players << " " << c.screenWidth;
+        EXPECT_EQ(copy.height, c.height) << c.displayMode << " " << c.players;
+    }
+}

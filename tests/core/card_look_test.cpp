@@ -55,6 +55,8 @@ TEST(CardLook, DecisionTable) {
         {"back: two players large", PileRow::Opp1, 2, 0, 0, Ctx(2, 2, 1), P::LargeBack},
         {"back: three players opponent small", PileRow::Opp1, 2, 0, 0, Ctx(3, 1, 0), P::SmallBack},
         {"back: small display", PileRow::Human, 1, 0, 3, Ctx(2, 1, 2), P::SmallBack},
+        {"back: the stock of four players", PileRow::Center, 0, 0, 0, Ctx(4, 3, 1), P::LargeBack},
+        {"back: the stock with small cards", PileRow::Center, 0, 0, 0, Ctx(2, 1, 2), P::SmallBack},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DecideCardLook(c.row, c.index, c.card, c.kind, c.ctx).picture, c.want) << c.what;

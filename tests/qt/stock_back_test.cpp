@@ -1,0 +1,163 @@
+// The stock as the whole program paints it on a 1024 x 768 screen with four players: whatever
+// draws it again (a reshuffle, a stalemate, going back a turn, a restart, a restored game, a
+// display change, a new deal) shows the back of the display mode's card size filling its box.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QtMath>
+#include <functional>
+#include <string>
+
+#include "board/qt/board_shell.h"
+#include "board/qt/card_pictures.h"
+#include "board/qt/table_view.h"
+#include "mainwindow/command_gate.h"
+#include "mainwindow/menu_commands.h"
+#include "mainwindow/qt/menu_controller.h"
+#include "records/qt/frm_save.h"
+#include "tests/qt/dealt_program.h"
+#include "tests/qt/offscreen_screen.h"
+
+namespace {
+
+// Whether `table` shows `back` with its top-left corner at `at`: every pixel inside the box's
+// frame line, which the table draws over the picture's outer edge.
+bool ShowsPicture(const QImage& table, QPointF at, const QImage& back) {
+    const QImage picture = back.convertToFormat(QImage::Format_ARGB32);
+    const qreal dpr = table.devicePixelRatio();
+    const QPoint corner = (at * dpr).toPoint();
+    const int edge = qCeil(dpr);
+    for (int y = edge; y < picture.height() - edge; ++y)
+        for (int x = edge; x < picture.width() - edge; ++x) {
+            const QPoint p = corner + QPoint(x, y);
+            if (!table.rect().contains(p)) return false;
+            const QRgb a = table.pixel(p), b = picture.pixel(x, y);
+            if (qAbs(qRed(a) - qRed(b)) > 2 || qAbs(qGreen(a) - qGreen(b)) > 2 ||
+                qAbs(qBlue(a) - qBlue(b)) > 2)
+                return false;
+        }
+    return true;
+}
+
+std::string Text(QSize size) {
+    return std::to_string(size.width()) + " x " + std::to_string(size.height());
+}
+
+struct StockAt1024 : DealtProgram {
+    ScreenOfSize screen{QSize(1024, 768)};
+
+    const TableLayout& Layout() { return root->Board().layout; }
+    bool PlayersTurn() {
+        const Game& g = G();
+        return g.Pturn == 1 && !g.Dealing && !g.ComputerBusy && !g.PlayRunning;
+    }
+
+    // The size of the back painted on the stock, read from the table as drawn: the normal back
+    // whole from the box's corner, or else the small one; empty when it shows neither.
+    QSize DrawnStockBack() {
+        const ControlGeom& stock = Layout().Ctl("PicCenter", 0);
+        if (!stock.Visible) return {};
+        const QImage table = root->Board().view->Grab().convertToFormat(QImage::Format_ARGB32);
+        const CardPictures& pictures = root->Board().pictures;
+        for (const QImage& back : {pictures.LargeBack(), pictures.SmallBack()})
+            if (ShowsPicture(table, QPointF(stock.Left, stock.Top), back))
+                return back.deviceIndependentSize().toSize();
+        return {};
+    }
+
+    // Four players (F10, three opponents), dealt up to the player's turn.
+    void PlayFour() {
+        modals.Expect("frmMulti", [](QWidget& setup) {
+            setup.findChild<QAbstractButton*>("Option1_2")->click();
+            setup.findChild<QAbstractButton*>("cmdDone")->click();
+        });
+        Key(Qt::Key_F10);
+        ASSERT_TRUE(modals.Closed());
+        ASSERT_TRUE(WaitFor([&] { return G().NumPlayers == 4 && PlayersTurn(); }));
+    }
+
+    // The stock played out: its cards lie on the used pile, to be shuffled into a new stock at
+    // the next deal of a card, or, with `lost`, gone too, so that the next deal is a stalemate.
+    void EmptyStock(bool lost) {
+        Game& g = G();
+        for (int i = 1; i <= g.StockCount; ++i) {
+            if (!lost) {
+                ++g.UsedCount;
+                for (int r : {kId, kRank}) g.UsedPile[r][g.UsedCount] = g.Deck[r][i];
+            }
+            for (int r : {kId, kRank}) g.Deck[r][i] = 0;
+        }
+        g.StockCount = 0;
+    }
+
+    // Slot 1 of the Saved Games window chosen and its button pressed (Save or Restore), after
+    // `key` with Ctrl opened it.
+    void UseSlotOne(Qt::Key key) {
+        modals.Expect("frmSave", [](QWidget& w) {
+            static_cast<FrmSave&>(w).SlotPressed(1);
+            w.findChild<QAbstractButton*>("cmdSave")->click();
+        });
+        Key(key, Qt::ControlModifier);
+        ASSERT_TRUE(modals.Closed());
+    }
+
+    // The keypad move that ends the turn: hand card 2 onto hold pile 7; then the computers play
+    // up to the player's next turn, the first card dealt making a new stock.
+    void DiscardAndWait() {
+        Key(Qt::Key_2, Qt::KeypadModifier);
+        Key(Qt::Key_Enter, Qt::KeypadModifier);
+        Key(Qt::Key_7, Qt::KeypadModifier);
+        ASSERT_TRUE(WaitFor([&] { return G().StockCount > 0 && PlayersTurn(); }, 60000));
+    }
+};
+
+TEST_F(StockAt1024, EveryDrawingOfTheStockShowsTheBackOfTheDisplayModesCardSize) {
+    PlayFour();
+    auto display = [this](int value) {
+        return [this, value] { root->Menus().Commands().Run(menu::kOptions, 13, value); };
+    };
+    // The stock played out onto the used pile (or lost, for a stalemate) and the turn ended.
+    auto playOut = [this](bool lost) {
+        return [this, lost] {
+            EmptyStock(lost);
+            DiscardAndWait();
+        };
+    };
+    auto game = [this](int row) {
+        return [this, row] { root->Menus().Commands().Run(menu::kGame, row); };
+    };
+    const QSize normal(71, 96), small(59, 80);
+    const struct {
+        const char* path;
+        std::function<void()> act;
+        QSize want;
+    } paths[] = {
+        {"reshuffle", playOut(false), normal},
+        {"the turn restarted (Backspace)", [this] { Key(Qt::Key_Backspace); }, normal},
+        {"Previous Turn", game(6), normal},
+        {"Make Display Smaller", display(1), small},
+        {"reshuffle with small cards", playOut(false), small},
+        {"Make Display Larger", display(1), normal},
+        {"Move Cards Up", display(0), normal},
+        {"stalemate recovered", playOut(true), normal},
+        {"Restart Game", game(7), normal},
+        {"a saved game restored",
+         [this] {
+             UseSlotOne(Qt::Key_S);
+             UseSlotOne(Qt::Key_R);
+         },
+         normal},
+        {"new deal (F2)", [this] { Key(Qt::Key_F2); }, normal},
+    };
+    for (const auto& p : paths) {
+        SCOPED_TRACE(p.path);
+        p.act();
+        ASSERT_TRUE(WaitFor([&] { return PlayersTurn(); }));
+        const ControlGeom& stock = Layout().Ctl("PicCenter", 0);
+        EXPECT_EQ(Text(QSize(int(stock.Width), int(stock.Height))), Text(p.want));
+        EXPECT_EQ(Text(DrawnStockBack()), Text(p.want));
+    }
+}
+
+}  // namespace
