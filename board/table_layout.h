@@ -44,10 +44,11 @@ struct LayoutRequests {
     bool operator==(const LayoutRequests&) const = default;
 };
 
-inline constexpr int kWideTwips = 12288;    // 2-player rows and 4-player rows spread wider
-inline constexpr int kNarrowTwips = 12000;  // at or below: the narrow arrangement
-inline constexpr int kMoveUpTwips = 10000;  // at or below: the rows cannot be moved up
-inline constexpr int kNoticeLine = 18;      // the notice label's one line of text (Label9 0)
+inline constexpr int kWideTwips = 12288;     // 2-player rows and 4-player rows spread wider
+inline constexpr int kNarrowTwips = 12000;   // at or below: the narrow arrangement
+inline constexpr int kMoveUpTwips = 10000;   // at or below: the rows cannot be moved up
+inline constexpr int kNoticeLine = 18;       // the notice label's one line of text (Label9 0)
+inline constexpr int kStockFrameMargin = 5;  // the stock's frame (Label1) round it
 inline constexpr int kFanStep = 3;  // each hand card of a small opponent row lower than the last
 // How much lower a two-player table's row of three centers stands with small cards.
 inline constexpr int kNarrowCenterDrop = 5;
@@ -208,6 +209,7 @@ class TableLayout {
     // level captions too, with `captions`).
     bool EmoticonFits(const BoxRect& box, bool captions) const;
     void PutRulesCaptions(bool aroundEmoticon);
+    void PutStockInCorner();
     void TakeCounts(const Game& g);
     void LayoutForCounts(const Game& g);
     void PlaceCenterRow();

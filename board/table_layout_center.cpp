@@ -123,6 +123,7 @@ void TableLayout::SizeDeckAndTurn() {
             const ControlGeom& frame = Ctl("Label3", 1);
             stock.Left = frame.Left + frame.Width + (DisplayMode >= 2 ? 59 : 10);
             if (DisplayMode < 2) stock.Top = 192;
+            if (stock.Left + stock.Width + kStockFrameMargin > form_.Width) PutStockInCorner();
         }
     } else {
         // Under the avatar; a window narrower than the screen brings the avatar over the hold
@@ -131,23 +132,35 @@ void TableLayout::SizeDeckAndTurn() {
         if (NumPlayers == 2) stock.Left = std::max(stock.Left, HoldFramesRight() + 10);
     }
     ControlGeom& frame = Ctl("Label1");
-    frame.Height = stock.Height + 10;
-    frame.Width = stock.Width + 10;
-    frame.Left = stock.Left - 5;
-    frame.Top = stock.Top - 5;
+    frame.Height = stock.Height + 2 * kStockFrameMargin;
+    frame.Width = stock.Width + 2 * kStockFrameMargin;
+    frame.Left = stock.Left - kStockFrameMargin;
+    frame.Top = stock.Top - kStockFrameMargin;
     ControlGeom& above = Ctl("ImgTurn2");
     ControlGeom& below = Ctl("ImgTurn1");
     above.Top = frame.Top - above.Height - 7;
     below.Top = frame.Top + frame.Height + 7;
     for (ControlGeom* marker : {&above, &below})
         marker->Left = frame.Left + frame.Width / 2 - marker->Width / 2;
-    stock.Left = frame.Left + 5;
-    stock.Top = frame.Top + 5;
+    stock.Left = frame.Left + kStockFrameMargin;
+    stock.Top = frame.Top + kStockFrameMargin;
     // The emoticon keeps clear of the stock where it now stands, and the small avatar box of a
     // narrow four-player table ends above its arrow.
     PlaceEmoticon();
     if (NumPlayers == 4 && Narrow() && form_.IsLoaded("ImgAvatar"))
         FitAvatarPicture(avatarPictureW_, avatarPictureH_);
+}
+
+// A 640-pixel table with four centers has no room for the stock right of the opponent's hold
+// frame, which ends 61 short of the table's right edge: the stock ran 57 past it. Under the
+// player's hold frame, against that edge and right of the player's hand, it stands whole, its
+// arrow above it right of the hold frames and the one below it above the status bar.
+void TableLayout::PutStockInCorner() {
+    constexpr double kGap = 2;
+    ControlGeom& stock = Ctl("PicCenter", 0);
+    const ControlGeom& holdFrame = Ctl("Label3", 0);
+    stock.Left = form_.Width - kStockFrameMargin - stock.Width;
+    stock.Top = holdFrame.Top + holdFrame.Height + kGap + kStockFrameMargin;
 }
 
 void TableLayout::PlaceStatusArea() {

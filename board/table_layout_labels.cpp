@@ -36,14 +36,16 @@ bool StartsWith(std::string_view key, std::string_view prefix) {
 
 // What the remark box keeps clear of: every pile of the table (shown now or once dealt), the
 // center block and the hold frames, the Deal button and the texts beside the piles. The values
-// of the centers' Kings stand above every other label, the remark box too.
+// of the centers' Kings stand above every other label, the remark box too. The rules and level
+// captions stand over it only where the table has no other place for them (a 640-pixel table of
+// four centers): the remark then starts under them.
 bool RemarkKeepsClearOf(std::string_view key, const ControlGeom& c) {
     if (key == "Picture1_0") return false;  // the spare card that travels over the table
     for (std::string_view pile :
          {"Picture1_", "Picture2_", "Picture3_", "Picture7_", "PicCenter_", "Label3_", "Stack_"})
         if (StartsWith(key, pile)) return true;
     for (std::string_view fixed : {"imgCenter", "cmdDeal", "Label1", "LabelPeek", "Label9_0",
-                                   "Label9_1", "ImgAvatar", "ImgHold"})
+                                   "Label9_1", "ImgAvatar", "ImgHold", "lblRules", "lblLevel"})
         if (key == fixed) return true;
     // The players' names, where they are shown.
     return c.Visible && StartsWith(key, "Label9_") && key != "Label9_2";

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
 
 #include "board/qt/board_shell.h"
@@ -13,6 +15,7 @@
 #include "mainwindow/qt/menu_controller.h"
 #include "tests/qt/dealt_program.h"
 #include "tests/qt/offscreen_screen.h"
+#include "tests/qt/program_run.h"
 
 namespace {
 
@@ -122,6 +125,79 @@ TEST_F(TableAt800, TheOpponentsHoldFramesHoldTheirPiles) {
         EXPECT_EQ(frame.Left, r.left - 5);
         EXPECT_EQ(frame.Width, 277);
     }
+}
+
+// The stock of a two-player table with four centers on a 640 x 480 screen: the opponent's hold
+// frame ends at (400 - 5 + 324) x 0.8 = 575.2, 61 short of the table's right edge (636), and the
+// stock stood 59 right of it at 634.2, all but 2 of its 59 off the table. It stands under the
+// player's hold frame, which ends at (273 - 8 + 112) x 0.8 = 301.6, its frame (69 x 90) against
+// the right edge: at 636 - 5 - 59 = 572 and 301.6 + 2 + 5 = 308.6, right of the hand's last card
+// (527.8). The arrow above the frame (from 567 + 69 / 2 - 16 = 585.5) stands right of the hold
+// frames, the one below it ends at 393.6 + 7 + 22 = 422.6, above the status bar.
+void ExpectStockInTheCorner(const TableLayout& t, const char* when) {
+    SCOPED_TRACE(when);
+    ASSERT_EQ(t.NumCenters, 4);
+    ASSERT_EQ(t.Form().Width, 636);
+    const ControlGeom& stock = t.Ctl("PicCenter", 0);
+    EXPECT_DOUBLE_EQ(stock.Left, 572);
+    EXPECT_DOUBLE_EQ(stock.Top, 308.6);
+    const ControlGeom& frame = t.Ctl("Label1");
+    EXPECT_DOUBLE_EQ(frame.Left + frame.Width, 636);
+    EXPECT_DOUBLE_EQ(t.Ctl("ImgTurn2").Left, 585.5);
+    EXPECT_DOUBLE_EQ(t.Ctl("ImgTurn1").Top + t.Ctl("ImgTurn1").Height, 422.6);
+    for (const char* other : {"Label3_0", "Label3_1", "Picture7_6", "ImgAvatar"})
+        for (const char* mine : {"Label1", "ImgTurn1", "ImgTurn2"})
+            EXPECT_FALSE(
+                Box(t.Form().Controls.at(mine)).intersects(Box(t.Form().Controls.at(other))))
+                << mine << " on " << other;
+}
+
+// The first start shows the template's four centers behind the sign-in; a start with four
+// centers chosen in Rules shows the welcome before the first deal. In a window 450 high (a 480
+// screen less a title bar) the rules and level captions find no place at the table's left edge
+// clear of its texts and stand over the remark's box (to 100.4 + 45 + 1 + 16 = 162.4): the
+// welcome, where they covered its lines, starts under them at 165 and ends above the Peek
+// notice's box at 231 (233.5 - 2), and its three lines (the first empty) show whole there.
+TEST(TableAt640, TheStockAndTheWelcomeStandWholeWithFourCenters) {
+    TestApp();
+    ScreenOfSize screen{QSize(640, 480)};
+    QTemporaryDir config, home;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    const std::string folder = home.path().toStdString() + "/Quorvane";
+    ProgramRun run;
+    run.OnWindow("frmWelcome", [&](QWidget* w) {
+        ExpectStockInTheCorner(run.root->Board().layout, "the first start");
+        w->findChild<QComboBox*>("Combo1")->setEditText("Tester");
+        w->findChild<QAbstractButton*>("Command1")->click();
+    });
+    run.OnWindow("frmRules", [](QWidget* rules) {
+        rules->findChild<QRadioButton*>("optCenter_1")->click();
+        rules->findChild<QAbstractButton*>("cmdSave")->click();
+    });
+    ASSERT_TRUE(run.Start(folder));
+    if (QWidget* tutorial = run.root->Window().findChild<QWidget*>("frmTutorial"))
+        tutorial->findChild<QAbstractButton*>("cmdOK")->click();
+    run.root->Menus().Commands().Run(menu::kOptions, 4);
+    ASSERT_EQ(run.root->game().NumCenters, 4);
+    run.Close();
+    ASSERT_TRUE(run.Start(folder));
+    run.root->Window().resize(636, 450);
+    QTest::qWait(20);
+    const TableLayout& t = run.root->Board().layout;
+    ASSERT_EQ(t.Form().Height, 450);
+    ExpectStockInTheCorner(t, "before the first deal");
+    QWidget& table = *run.root->Board().view;
+    auto* remark = table.findChild<QLabel*>("Label9_2", Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(remark->text().toStdString(), "\nWelcome Tester to Brivo's World");
+    EXPECT_EQ(remark->geometry(), QRect(6, 165, 110, 66));
+    const QRect lines = remark->fontMetrics().boundingRect(
+        remark->contentsRect(), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, remark->text());
+    EXPECT_TRUE(remark->contentsRect().contains(lines)) << lines.height();
+    for (const char* caption : {"lblRules", "lblLevel"})
+        EXPECT_FALSE(table.findChild<QWidget*>(caption, Qt::FindDirectChildrenOnly)
+                         ->geometry()
+                         .intersects(remark->geometry()))
+            << caption;
 }
 
 }  // namespace
