@@ -809,6 +809,12 @@ Outcome Accepted(SessionState s, const Game& g, int peer) {
     return {std::move(s), std::move(out)};
 }
 
+Outcome TurnedAwayByTheSockets(SessionState s, const Game& g) {
+    if (!s.config.host) return {std::move(s), {}};
+    Out out{JoinDenied(g, s.versionKnown && OlderPeer(s))};
+    return {std::move(s), std::move(out)};
+}
+
 Outcome NewLayout(SessionState s, const Game& g) {
     Out out;
     if (!s.config.host) return {std::move(s), {}};

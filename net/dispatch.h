@@ -35,6 +35,9 @@ bool Joining(const PeerState& p);
 // Host: a new connection on socket `peer` (the socket chosen by the connection request): greets
 // it, or turns it away when the table has no place for it.
 Outcome Accepted(SessionState s, const Game& g, int peer);
+// Host: a connection beyond the four places, turned away by the sockets themselves with the
+// busy line and "GO": the host player is told of it as of any joiner turned away.
+Outcome TurnedAwayByTheSockets(SessionState s, const Game& g);
 // Host: a new Internet game with the players seated now: a game under way ends ("EG"), the
 // seats close their gaps and every seated remote gets the layout, whose answers are counted.
 Outcome NewLayout(SessionState s, const Game& g);

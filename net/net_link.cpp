@@ -82,13 +82,15 @@ void NetLink::Greet() {
 }
 
 bool NetLink::JoinerEvent(const LinkEvent& e) const {
-    if (e.kind == LinkEvent::Accept) return true;
+    if (e.kind == LinkEvent::Accept || e.kind == LinkEvent::TurnedAway) return true;
     return e.kind != LinkEvent::Connected && session_->Joiner(e.peer);
 }
 
 bool NetLink::GreetOne() {
     // While a line's actions are being carried (a box they raised is open) the players are not
-    // all counted yet: only the hello goes out then, and the joiner's answer waits.
+    // all seated yet: a joiner's answer waits. A new connection is greeted or turned away at
+    // once all the same, whatever box stands: the count of players it is weighed against is
+    // brought up to date before any box of the line shows.
     if (!pumping_) {
         if (auto actions = session_->NextJoiner(g_)) {
             CarryGreeting(std::move(*actions));
@@ -97,7 +99,7 @@ bool NetLink::GreetOne() {
     }
     for (auto it = events_.begin(); it != events_.end(); ++it) {
         if (!session_->state().config.host || !JoinerEvent(*it)) continue;
-        if (pumping_ && (it->kind != LinkEvent::Accept || !session_->WouldGreet(g_, it->peer)))
+        if (pumping_ && it->kind != LinkEvent::Accept && it->kind != LinkEvent::TurnedAway)
             continue;
         LinkEvent e = std::move(*it);
         events_.erase(it);
@@ -111,6 +113,9 @@ bool NetLink::GreetOne() {
                 break;
             case LinkEvent::Accept:
                 CarryGreeting(session_->Accept(g_, e.peer));
+                break;
+            case LinkEvent::TurnedAway:
+                CarryGreeting(session_->TurnedAway(g_));
                 break;
             case LinkEvent::Failed:
                 window_.failed(e.peer, e.fault, e.bytes, false);
@@ -237,6 +242,9 @@ bool NetLink::StepOnce() {
                 return true;
             case LinkEvent::Failed:
                 HandleFailure(e);
+                return true;
+            case LinkEvent::TurnedAway:
+                Carry(session_->TurnedAway(g_));
                 return true;
         }
     }

@@ -58,7 +58,9 @@ enum class SocketFault {
 };
 
 struct LinkEvent {
-    enum Kind { Bytes, Accept, Connected, Lost, Failed } kind = Bytes;
+    // TurnedAway: a connection beyond the four places, told the table is busy and closed by the
+    // sockets themselves; it has no place (peer 0).
+    enum Kind { Bytes, Accept, Connected, Lost, Failed, TurnedAway } kind = Bytes;
     int peer = 0;
     std::string bytes;  // Bytes: what arrived; Failed: the system's description
     SocketFault fault = SocketFault::Other;

@@ -87,12 +87,6 @@ bool NetSession::Joiner(int peer) const {
            Joining(state_.peers[static_cast<size_t>(peer)]);
 }
 
-bool NetSession::WouldGreet(const Game& g, int peer) const {
-    if (!state_.config.host || peer < 1 || peer > 4) return false;
-    return Accepted(state_, g, peer).state.peers[static_cast<size_t>(peer)].phase ==
-           Phase::Accepted;
-}
-
 std::vector<Action> NetSession::TellQuiet(const Game& g, int peer) {
     bool others = false;
     for (int i = 1; i <= 4; ++i)

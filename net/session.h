@@ -36,8 +36,6 @@ class NetSession {
     bool SeatsWaiting() const;
     // Host: `peer` is connected but not seated yet.
     bool Joiner(int peer) const;
-    // Host: a connection accepted on `peer` now would be greeted (not turned away).
-    bool WouldGreet(const Game& g, int peer) const;
     // A line this machine sends (to `peer`, or with `toAll` to every seated peer but `peer`).
     void Sent(bool toAll, int peer, std::string_view line) { NoteSent(state_, toAll, peer, line); }
 
@@ -46,6 +44,10 @@ class NetSession {
     std::vector<Action> Accept(const Game& g, int peer) {
         inbox_.Drop(peer);
         return Take(Accepted(state_, g, peer));
+    }
+    // A connection beyond the four places was turned away by the sockets.
+    std::vector<Action> TurnedAway(const Game& g) {
+        return Take(TurnedAwayByTheSockets(state_, g));
     }
     std::vector<Action> Connect() { return Take(Connecting(state_)); }
     std::vector<Action> NewLayout(const Game& g) { return Take(net::NewLayout(state_, g)); }

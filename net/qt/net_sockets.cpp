@@ -126,6 +126,8 @@ void NetSockets::TurnAway(QTcpSocket* socket) {
     socket->write(lines.data(), static_cast<qint64>(lines.size()));
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     socket->disconnectFromHost();
+    // The host's player is told of it with the others turned away.
+    Post({net::LinkEvent::TurnedAway, 0, {}, net::SocketFault::Other});
 }
 
 void NetSockets::OnReadyRead(int peer) {

@@ -42,7 +42,8 @@ struct MachineSetup {
     int side = 0;
     // Host: the window or message box (its object name, or words of its text) the player leaves
     // open, once it is shown, until the test puts a file "release" in the machine's folder; the
-    // first one held is noted in "steps" as "held " and its name or text. Empty: none.
+    // first one held is noted in "steps" as "held " and its name or text, and again as its
+    // text changes while it stands open. Empty: none.
     std::string hold;
     // Host: once the table is set up and one player seated, before every player it waits for
     // has joined, its player chooses 1 New Game or 2 Host Setup and Rules (again) of the

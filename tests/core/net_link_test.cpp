@@ -345,6 +345,37 @@ TEST(NetLink, EachConnectionIsGreetedAtOnce) {
     EXPECT_EQ(rig.wire.written[2], "IP ^ 8. 4. 0^ 2\n");
 }
 
+// A player leaving raises a box inside the handling of that loss: connections that come while it
+// stands are answered then. The one with a place is greeted; the one on the last place and one
+// beyond the places (the sockets turn that one away themselves) are turned away at once, and the
+// host's player is told of both once the handling is done.
+TEST(NetLink, ConnectionsWhileALinesBoxStandsAreGreetedOrTurnedAwayAtOnce) {
+    HostRig rig;
+    rig.Join(1, "Ann");
+    rig.Join(2, "Bob");
+    rig.Join(3, "Cid");
+    rig.wire.written.clear();
+    std::map<int, std::string> heard;  // what the new connections heard while the box stood
+    int denied = 0;
+    rig.onCarry = [&](const Action& a) {
+        const auto* box = std::get_if<net::act::Box>(&a);
+        if (box && box->title == "Connection Request Denied") ++denied;
+        if (!box || box->text != "Cid quit the game.") return;
+        rig.link.Post({LinkEvent::Accept, 3, {}, net::SocketFault::Other});
+        rig.link.Post({LinkEvent::Accept, 4, {}, net::SocketFault::Other});
+        rig.link.Post({LinkEvent::TurnedAway, 0, {}, net::SocketFault::Other});
+        rig.wire.RunSoon();
+        heard = rig.wire.written;
+        EXPECT_EQ(denied, 0) << "a box inside the box's handling";
+    };
+    rig.link.Post({LinkEvent::Lost, 3, {}, net::SocketFault::Other});
+    rig.link.DrainIdle();
+    EXPECT_EQ(heard[3], "IP ^ 8. 4. 0^ 3\n");
+    EXPECT_EQ(heard[4], "SY  0#BRIVO: So you want to play with us? Sorry I'm busy!\nGO\n");
+    rig.link.DrainIdle();
+    EXPECT_EQ(denied, 2);
+}
+
 // A joiner turned away (here for the host's own name) lost its connection before the host
 // closed it; the loss, still queued, is none of the friend who takes the place next: that
 // friend is greeted and its connection kept.

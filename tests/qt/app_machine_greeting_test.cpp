@@ -164,11 +164,13 @@ TEST(NetLoopback, AConnectionThatNeverSpeaksHoldsUpNobody) {
     });
 }
 
-// Twenty programs connect at the same moment to a host copy waiting for one player, each saying
-// its hello and its name without waiting to be greeted, while the host's player leaves the box
-// of a joiner turned away open. Every one is answered while that box stands: one is greeted and
-// seated, every other turned away with the busy line and the farewell. One box tells the host's
-// player of all those turned away, and nobody is seated who was not greeted first.
+// Twenty programs connect at the same moment to a host copy waiting for one player, while the
+// host's player leaves the box of a joiner turned away open. The first says nothing; each other
+// says its hello and its name without waiting to be greeted, the last first. Every one is
+// answered while that box stands: the first is greeted and holds up nobody, one other is greeted
+// and seated, and the other eighteen are turned away with the busy line and the farewell, those
+// beyond the host's four places as well as the one greeted after the seat went. One box tells the
+// host's player of all eighteen, and nobody is seated whose hello the host did not ask for.
 TEST(NetLoopback, ACrowdConnectingAtOnceIsAnsweredWhileOneBoxCountsThoseTurnedAway) {
     Copies copies("crowd");
     MachineSetup host = HostFor(2);
@@ -177,27 +179,31 @@ TEST(NetLoopback, ACrowdConnectingAtOnceIsAnsweredWhileOneBoxCountsThoseTurnedAw
     ASSERT_TRUE(UntilListening(host.port));
     std::vector<RawPeer> crowd;
     for (int k = 1; k <= 20; ++k) crowd.push_back(RawPeer::Connect(host.port));
-    for (size_t k = 0; k < crowd.size(); ++k)
+    for (size_t k = crowd.size(); k-- > 1;)
         crowd[k].Send("IP ^ 8. 4. 0\nNM M" + std::to_string(k + 1) + "\n");
     auto answered = [](RawPeer& p) {
         p.Hear("\x01", 0.01);
         return p.heard().find("\nLO ") != std::string::npos ||
                p.heard().find("GO\n") != std::string::npos;
     };
+    const std::string counted = "held 18 new opponents tried to join this game.";
     EXPECT_GE(SecondsUntil(
                   [&] {
-                      return std::all_of(crowd.begin(), crowd.end(), answered) &&
-                             Says(h / "steps", "held ");
+                      return crowd[0].Hear("IP ^", 0.01) &&
+                             std::all_of(crowd.begin() + 1, crowd.end(), answered) &&
+                             Says(h / "steps", counted);
                   },
                   2 * kStepSeconds),
               0)
         << LogsOf(h);
     EXPECT_FALSE(Says(h / "boxes", "tried to join")) << "answered before it was let go";
+    EXPECT_EQ(crowd[0].heard(), "IP ^ 8. 4. 0^ 1\n");
     size_t seated = 0;
-    for (const RawPeer& p : crowd) {
-        const std::string& t = p.heard();
+    for (size_t k = 1; k < crowd.size(); ++k) {
+        const std::string& t = crowd[k].heard();
         if (t.find("\nLO ") == std::string::npos) {
             EXPECT_NE(t.find(net::kBusyLine), std::string::npos) << t;
+            EXPECT_NE(t.find("\nGO\n"), std::string::npos) << t;
             continue;
         }
         ++seated;
@@ -210,5 +216,6 @@ TEST(NetLoopback, ACrowdConnectingAtOnceIsAnsweredWhileOneBoxCountsThoseTurnedAw
         << LogsOf(h);
     const std::string boxes = ReadFile(h / "boxes");
     EXPECT_EQ(Count(boxes, "[Connection Request Denied]"), 1u) << boxes;
+    EXPECT_EQ(Count(boxes, "18 new opponents tried to join this game."), 1u) << boxes;
     EXPECT_EQ(Count(boxes, "quit the game"), 0u) << boxes;
 }

@@ -264,8 +264,10 @@ bool AppMachine::Held(QWidget& modal) {
         released_ = true;
         return false;
     }
+    // A box whose text changes while it stands open is noted again as it reads now.
+    if (text != heldText_) Note("steps", "held " + text);
+    heldText_ = text;
     if (!held_) {
-        Note("steps", "held " + text);
         // The table and the box as the player sees them, to be looked at.
         Shot("held");
         modal.grab().save(QString::fromStdString(JoinPath(s_.folder, "held_box.png")));

@@ -95,6 +95,7 @@ class AppMachine : public QObject {
     bool everConnected_ = false;
     bool dialogSeen_ = false;  // the connection dialog of the last connect command opened
     bool held_ = false;        // the window the setup names has been held open
+    std::string heldText_;     // what the box held open says now, as last noted
     bool released_ = false;
     bool early_ = false;  // host: its early command chosen
     qint64 nextTableNote_ = 0;
