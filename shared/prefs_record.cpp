@@ -24,6 +24,7 @@ void PrefsRecord::Encode(RecordBuffer& buf, size_t at) const {
     buf.SetI32(at + 4, MatColor);
     buf.SetI32(at + 8, DeckColor);
     const i16 head[] = {NumPlayers, NumCenters, FontSize, BackgroundChoice, SpeedLevel};
+    static_assert(kBackgroundChoiceAt == 12 + 3 * 2);
     PutI16s(buf, at + 12, 2, head);
     size_t off = at + 22;
     for (const i16* v : Settings(*this)) buf.SetI16(off, *v), off += 2;

@@ -13,6 +13,7 @@ constexpr int kStatRows = 7;
 
 struct PrefsRecord {
     static constexpr size_t kSize = 756;
+    static constexpr size_t kBackgroundChoiceAt = 18;  // where BackgroundChoice lies in a record
 
     i32 FontColor = 0;
     i32 MatColor = 0;

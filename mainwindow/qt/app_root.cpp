@@ -34,8 +34,10 @@
 #include "platform/file_util.h"
 #include "platform/program_folder.h"
 #include "platform/qt/picture_check.h"
+#include "records/background_choices.h"
 #include "records/file_checks.h"
 #include "records/file_mending.h"
+#include "records/folder_lists.h"
 #include "records/profiles.h"
 #include "records/qt/records_windows.h"
 #include "records/qt/settings_windows.h"
@@ -281,9 +283,13 @@ void AppRoot::TellMissingFiles(const std::string& stagedFolder) {
 void AppRoot::TellDamagedFiles(const std::string& stagedFolder) {
     std::vector<FileNote> notes = DamagedFiles(appFolder_, stagedFolder, PictureWhole);
     if (auto settings = CheckSettingsFile(QtSettingsStore::FilePath())) notes.push_back(*settings);
+    const std::vector<std::string> backgrounds = ListBackgrounds(appFolder_);
     std::string text;
     for (const FileNote& note : notes)
         text += (text.empty() ? "" : "\n\n") + note.text + MendFile(appFolder_, note);
+    // A background set aside leaves a gap in the list the players' choices are kept by.
+    if (std::string error; !FollowBackgroundChoices(appFolder_, backgrounds, &error))
+        text += "\n\nThe players' table backgrounds could not be kept: " + error;
     if (!text.empty()) dialogs_.MsgBox(text, mb::Exclamation, startup_text::kTitle);
 }
 

@@ -242,7 +242,11 @@ TEST(DamagedFiles, PersonalityAndCommentFilesKeepTheirSoundParts) {
            "are lost, so Brivo's take their places. The rest of it is kept."},
           {kSpoilt,
            "Zed.pms is damaged: remark 25 (its text is not text) is lost, so Brivo's "
-           "takes its place. The rest of it is kept."}}},
+           "takes its place. The rest of it is kept."}},
+         "",
+         true,
+         // A missing personality gives way to Brivo for good: the seat says so.
+         "Data/Prefs.sav"},
         {"Data/PMS/Brivo.pms",
          PmsRecord::kSize / 2,
          [](const std::string& path) { SpoilText(path, PmsRecord::kSize, 1, 25 * 100); },
@@ -298,7 +302,11 @@ TEST(DamagedFiles, PersonalityAndCommentFilesKeepTheirSoundParts) {
            "take their places. The other lines are kept."},
           {kSpoilt,
            "Custom.cmt is damaged: line 5 (its text is not text) is lost, so Brivo's "
-           "remark takes its place. The other lines are kept."}}},
+           "remark takes its place. The other lines are kept."}},
+         "",
+         true,
+         // A missing comment file gives way to the personality's remarks for good.
+         "Data/Prefs.sav"},
     };
     RunDamagedFiles(home.path().toStdString(), files);
 }

@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QSettings>
 #include <filesystem>
+#include <map>
 #include <random>
+#include <set>
 
 #include "engine/personality.h"
 #include "engine/snapshot_codec.h"
@@ -29,6 +31,34 @@ void SignIn(ProgramRun& run, const char* name) {
         w->findChild<QComboBox*>("Combo1")->setEditText(name);
         w->findChild<QAbstractButton*>("Command1")->click();
     });
+}
+
+// Every file of a folder and below, by its path within it.
+std::map<std::string, std::string> FilesOf(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), folder).string()] =
+                ReadWholeFile(entry.path().string()).value_or("");
+    return files;
+}
+
+// The files a start and an exit write or remove in an undamaged copy of the folder.
+std::set<std::string> WrittenByARun(const std::string& prepared, const std::string& folder) {
+    fs::copy(prepared, folder, fs::copy_options::recursive);
+    const auto before = FilesOf(folder);
+    {
+        ProgramRun run;
+        SignIn(run, "Bea");
+        EXPECT_TRUE(run.Start(folder));
+        QApplication::processEvents();
+    }
+    const auto after = FilesOf(folder);
+    std::set<std::string> written;
+    for (const auto& [rel, bytes] : before)
+        if (auto now = after.find(rel); now == after.end() || now->second != bytes)
+            written.insert(rel);
+    return written;
 }
 
 }  // namespace
@@ -125,6 +155,8 @@ void RunDamagedFiles(const std::string& home, const std::vector<DamagedFile>& fi
     settingsIn(prepared);
     PrepareHome(prepared);
     if (more) more(prepared);
+    settingsIn(home + "/Undamaged");
+    const std::set<std::string> written = WrittenByARun(prepared, home + "/Undamaged");
     int n = 0;
     for (const DamagedFile& file : files) {
         for (const std::string kind : kKinds) {
@@ -139,6 +171,7 @@ void RunDamagedFiles(const std::string& home, const std::vector<DamagedFile>& fi
             else
                 Spoil(kind, path, file.cutAt);
             const std::optional<std::string> damaged = ReadWholeFile(path);
+            const auto before = FilesOf(folder);
             const bool silent = file.silentWhen.find(kind) != std::string::npos;
             {
                 ProgramRun run;
@@ -161,6 +194,14 @@ void RunDamagedFiles(const std::string& home, const std::vector<DamagedFile>& fi
                 }
                 file.check(run, folder, kind);
                 run.Close();
+            }
+            // Nothing else is lost: every other file is as it was, but for those any run writes.
+            const auto after = FilesOf(folder);
+            for (const auto& [rel, bytes] : before) {
+                if (rel == file.rel || rel == file.alters || written.count(rel)) continue;
+                const auto now = after.find(rel);
+                EXPECT_TRUE(now != after.end() && now->second == bytes)
+                    << rel << " lost or changed";
             }
             ProgramRun again;
             SignIn(again, "Bea");

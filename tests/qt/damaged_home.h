@@ -40,6 +40,8 @@ struct DamagedFile {
     std::string silentWhen = "";
     // A file of the program's: a damaged one is kept beside its place (not so the desktop's).
     bool ours = true;
+    // Another file the program writes anew as it answers the damage (a choice that gives way).
+    std::string alters = "";
 };
 
 // Each kind of damage on each file, in copies of a folder PrepareHome makes in `home`; `more`

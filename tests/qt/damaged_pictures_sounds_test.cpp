@@ -12,6 +12,7 @@
 #include "board/qt/board_shell.h"
 #include "board/qt/card_pictures.h"
 #include "board/qt/cls_dll.h"
+#include "board/qt/qt_board.h"
 #include "platform/file_util.h"
 #include "platform/qt/picture_check.h"
 #include "platform/wave_check.h"
@@ -90,25 +91,34 @@ DamagedFile Shipped(const char* rel, bool picture, std::function<void(const std:
              {kSpoilt, what + whole + back}}};
 }
 
-DamagedFile Added(const char* rel, bool picture, size_t cutAt,
-                  std::function<void(const std::string&)> spoil) {
+// A picture or sound the player added, damaged: it goes from its folder's list (`listed`), and
+// `used` holds of what the program uses once it is set aside.
+DamagedFile Added(
+    const char* rel, bool picture, size_t cutAt, std::function<void(const std::string&)> spoil,
+    std::vector<std::string> (*listed)(const std::string&) = ListAvatars,
+    std::function<void(ProgramRun&)> used = [](ProgramRun&) {}, const char* alters = "") {
     const std::string what = std::string(picture ? "The picture " : "The sound ") + rel;
     const std::string aside = picture ? ", so it is set aside: it is no longer offered."
                                       : ", so it is set aside: where it was chosen, nothing plays.";
     const std::string whole = picture ? " cannot be shown whole" : " cannot be played whole";
-    return {rel,
-            cutAt,
-            std::move(spoil),
-            [rel](ProgramRun&, const std::string& folder, const std::string&) {
-                EXPECT_FALSE(fs::exists(JoinPath(folder, rel)));
-                const std::vector<std::string> avatars = ListAvatars(folder);
-                EXPECT_EQ(std::count(avatars.begin(), avatars.end(), "Mine.jpg"), 0);
-            },
-            {{"empty", what + " is empty" + aside},
-             {"cut", what + whole + aside},
-             {"random bytes", what + whole + aside},
-             {kSpoilt, what + whole + aside}},
-            "missing"};
+    DamagedFile file{
+        rel,
+        cutAt,
+        std::move(spoil),
+        [rel, listed, used](ProgramRun& run, const std::string& folder, const std::string& kind) {
+            EXPECT_FALSE(fs::exists(JoinPath(folder, rel)));
+            const std::vector<std::string> offered = listed(folder);
+            EXPECT_EQ(std::count(offered.begin(), offered.end(), "Mine.jpg"), 0);
+            // One the player took away is no damage the game sees.
+            if (kind != "missing") used(run);
+        },
+        {{"empty", what + " is empty" + aside},
+         {"cut", what + whole + aside},
+         {"random bytes", what + whole + aside},
+         {kSpoilt, what + whole + aside}},
+        "missing"};
+    file.alters = alters;
+    return file;
 }
 
 }  // namespace
@@ -124,9 +134,30 @@ TEST(DamagedFiles, PicturesAreNeverShownBlank) {
         Shipped("Icons/Wink.gif", true, SpoilGif),
         Shipped("Data/PMS/Brivo1.png", true, SpoilPng),
         Added("Avatars/Mine.jpg", true, HalfOf("Avatars/Ruun.jpg"), SpoilJpeg),
+        // Ada's table shows Walnut, a background listed after hers.
+        Added(
+            "backgrounds/Mine.jpg", true, HalfOf("backgrounds/Slate.jpg"), SpoilJpeg,
+            ListBackgrounds,
+            [](ProgramRun& run) {
+                const BoardLooks& looks = run.root->Board().board->Inputs().looks;
+                const size_t shown = static_cast<size_t>(looks.BackgroundIndex);
+                ASSERT_LT(shown, looks.BackgroundFiles.size());
+                EXPECT_EQ(looks.BackgroundFiles[shown], "Walnut.jpg");
+            },
+            // The players' choices follow their pictures in the list.
+            "Data/Prefs.sav"),
     };
     RunDamagedFiles(home.path().toStdString(), files, [](const std::string& folder) {
         fs::copy_file(JoinPath(folder, "Avatars/Ruun.jpg"), JoinPath(folder, "Avatars/Mine.jpg"));
+        fs::copy_file(JoinPath(folder, "backgrounds/Slate.jpg"),
+                      JoinPath(folder, "backgrounds/Mine.jpg"));
+        const auto backgrounds = ListBackgrounds(folder);
+        const auto walnut = std::find(backgrounds.begin(), backgrounds.end(), "Walnut.jpg");
+        ASSERT_NE(walnut, backgrounds.end());
+        const std::string prefs = JoinPath(folder, "Data/Prefs.sav");
+        auto records = ReadAllRecords<PrefsRecord>(prefs).value();
+        records[1].BackgroundChoice = static_cast<i16>(walnut - backgrounds.begin());
+        ASSERT_TRUE(WriteAllRecords(prefs, records));
     });
 }
 
@@ -180,7 +211,8 @@ TEST(DamagedFiles, ADesktopCardDeckThatCannotBeDrawnGivesWayToTheGamesOwn) {
            "be drawn either: they are plain."},
           {kSpoilt, "test.svg) cannot be drawn, so the game's own cards are used."}},
          "missing",
-         false},
+         false,
+         "Data/Prefs.sav"},
     };
     RunDamagedFiles(home.path().toStdString(), files, [](const std::string& folder) {
         WriteTestDeck(QString::fromStdString(folder + "/share/carddecks"));
