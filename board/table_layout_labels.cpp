@@ -29,6 +29,8 @@ void TableLayout::Place_Labels() {
 namespace {
 // Between the remark box and what it keeps clear of.
 constexpr double kRemarkGap = 2;
+// Between the information line and the player's depth band.
+constexpr double kInfoGap = 2;
 
 bool StartsWith(std::string_view key, std::string_view prefix) {
     return key.substr(0, prefix.size()) == prefix;
@@ -80,6 +82,12 @@ void TableLayout::PlaceLabelsFourCentersMulti() {
         info.Left = 3;
         info.Top = center.Top + center.Height;
         info.Width = 1.75 * center.Width;
+        // The end-of-game text grows down from there and reached the player's side pile and its
+        // depth band ("...Tessik WON with a margin of" ended on them): it ends before the band
+        // at its deepest wherever the band lies beside it.
+        const ControlGeom& band = Ctl("Stack", 1);
+        if (band.Top + band.Height > info.Top)
+            info.Width = std::min(info.Width, band.Left - kInfoGap - info.Left);
     }
     ControlGeom& remark = Ctl("Label9", 2);
     remark.Left = Ctl("Label3", 0).Left;

@@ -52,9 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   kScreen1024,
                   // The notice stands clear of the second center's King value (293 to 318).
+                  // The information line, 1.75 x 182 = 318.5 as designed, ends 2 before the
+                  // player's depth band at its deepest: the side pile at 433 - 1.25 x 71, its
+                  // band from 3 + 24 x 2.25 further left, at 287.25.
                   {{"Label9", 0, 308 + 25, 197, -1},
                    {"LblWild", 2, 293, 213, -1},
-                   {"Label9", 1, 3, 424, 318.5},
+                   {"Label9", 1, 3, 424, 287.25 - 2 - 3},
                    {"Label9", 2, 428, 193, 374},
                    {"imgIcon", -1, 673 + 71 + 12, 273, -1},
                    {"cmdDeal", -1, 299, 274, -1},
@@ -68,7 +71,27 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   kScreen800,
                   {{"Label9", 1, 20 + 34.5 - 16 + 32, 197 + 227, 254.8}}},
-        LabelCase{"FourCentersThreePlayersAt12001", 3, 4, 0, 12001, {{"Label9", 1, 3, 424, 318.5}}},
+        LabelCase{"FourCentersThreePlayersAt12001",
+                  3,
+                  4,
+                  0,
+                  12001,
+                  {{"Label9", 1, 3, 424, 287.25 - 2 - 3}}},
+        // Rows moved up: the side pile at 352 still reaches below the line's top.
+        LabelCase{"FourCentersFourPlayersRowsUp",
+                  4,
+                  4,
+                  1,
+                  kScreen1024,
+                  {{"Label9", 1, 3, 424, 287.25 - 2 - 3}}},
+        // Small cards: under the stretched picture (145.6 x 181.6 from 197) the line 1.75 x 145.6
+        // wide ends at 257.8, before the band: it keeps its designed width.
+        LabelCase{"FourCentersFourPlayersSmall",
+                  4,
+                  4,
+                  2,
+                  kScreen1024,
+                  {{"Label9", 1, 3, 197 + 181.6, 1.75 * 145.6}}},
         // Center block at 225,153 behind the picture at 210,137. The emoticon stands right of
         // the menu picture (to 28), just above the remark.
         LabelCase{"FourCentersTwoPlayersWide",
