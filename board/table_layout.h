@@ -219,6 +219,7 @@ class TableLayout {
     void SizeBox(ControlGeom& c) const;
     void PlaceLabelsFourCentersMulti();
     void PlaceRemarkBesideCenter();
+    bool RemarkRoomHoldsDealButton() const;
     void PlaceLabelsFourCentersTwo();
     void PlaceLabelsThreeCenters();
     void SwitchCardSize();

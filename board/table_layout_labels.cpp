@@ -58,8 +58,11 @@ bool RemarkKeepsClearOf(std::string_view key, const ControlGeom& c) {
 // clear of the piles and frames around it on every table, so that it covers none of them.
 BoxRect TableLayout::RemarkBox() const {
     std::vector<BoxRect> others;
-    for (const auto& [key, c] : form_.Controls)
+    const bool dealInside = RemarkRoomHoldsDealButton();
+    for (const auto& [key, c] : form_.Controls) {
+        if (dealInside && (key == "cmdDeal" || key == "LabelPeek")) continue;
         if (RemarkKeepsClearOf(key, c)) others.push_back({c.Left, c.Top, c.Width, c.Height});
+    }
     const ControlGeom& remark = Ctl("Label9", 2);
     return ClearOf({remark.Left, remark.Top, remark.Width, remark.Height}, others, kRemarkGap);
 }
@@ -104,22 +107,30 @@ void TableLayout::PlaceLabelsFourCentersMulti() {
 
 // The raised rows of three and four players take the remark's place over the human's hold
 // frame: it moves right of the center block, under the notice line that stands there, and the
-// Deal button with the Peek notice under it move down to the player's side pile, so that the
-// remark keeps room for three lines ("YOU go first" under two empty ones, the tally of a game).
+// Deal button with the Peek notice under it move down to the player's side pile. The remark's
+// room reaches down behind them to the side pile: between games, when the button shows, it holds
+// three lines above the button ("YOU go first" under two empty ones, the tally of a game); during
+// a game its longer lines run on where the button stood ("Some people like to watch..." wraps to
+// two lines there, and "CHEATER" under the empty line was cut off at the button's top).
 void TableLayout::PlaceRemarkBesideCenter() {
-    constexpr double kGap = 2;
     const ControlGeom& center = Ctl("imgCenter");
     const ControlGeom& notice = Ctl("Label9", 0);
     const ControlGeom& side = Ctl("Picture7", 1);
     ControlGeom& peek = Ctl("LabelPeek");
     ControlGeom& deal = Ctl("cmdDeal");
-    peek.Top = side.Top - kGap - peek.Height;
+    peek.Top = side.Top - kRemarkGap - peek.Height;
     deal.Top = peek.Top - deal.Height;
     ControlGeom& remark = Ctl("Label9", 2);
     remark.Left = center.Left + center.Width;
     remark.Top = notice.Top + notice.Height;
     remark.Width = Ctl("Label3", 0).Left - remark.Left;
-    remark.Height = deal.Top - remark.Top;
+    remark.Height = side.Top - kRemarkGap - remark.Top;
+}
+
+// On raised rows of three and four players the Deal button and the Peek notice stand inside the
+// remark's room, over its lower part (above).
+bool TableLayout::RemarkRoomHoldsDealButton() const {
+    return NumPlayers > 2 && NumCenters == 4 && DisplayMode % 2 == 1;
 }
 
 void TableLayout::PlaceLabelsFourCentersTwo() {

@@ -50,17 +50,18 @@ QWidget* MakeWidgetOverPaintedTable(const std::string& key, const ControlGeom& c
             auto* label = new QLabel(table);
             // Captions carry other players' names and words: never read as markup.
             label->setTextFormat(Qt::PlainText);
+            // The table's labels only show: the message lines reach over the Deal button and the
+            // piles, the Peek notice over the player's first hold pile, the stock's frame, the
+            // hold piles' labels and the keypad's frame lie on their piles. Presses, drags and the
+            // piles' tips go through them to what is underneath.
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
             if (key == "lblHighlight") {
-                // The frame round the card the keypad chose; clicks go through to the card.
-                label->setAttribute(Qt::WA_TransparentForMouseEvents);
+                // The frame round the card the keypad chose.
                 label->setStyleSheet(
                     "border: 3px solid #FFD23F; border-radius: 6px; background: transparent;");
                 return label;
             }
             label->setWordWrap(true);
-            // The message lines reach over the Deal button and the boxes of the piles: clicks
-            // go through them to what is underneath.
-            if (key.rfind("Label9_", 0) == 0) label->setAttribute(Qt::WA_TransparentForMouseEvents);
             label->setAlignment(LabelTextAlignment(key));
             label->setStyleSheet(LabelStyle(kCreamText, std::nullopt));
             return label;

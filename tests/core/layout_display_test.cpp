@@ -114,7 +114,8 @@ TEST(DisplayModes, RowMovesInPixels) {
 
 // With three and four players the raised rows send the remark right of the center block; it
 // stands under the notice line there, not over it, and takes the room up to the hold frame and
-// down to the Deal button, which stands with the Peek notice under it just above the side pile.
+// down to 2 above the side pile, behind the Deal button and the Peek notice under it, which stand
+// just above the side pile: the remark's first three lines stay above the button.
 TEST(DisplayModes, RaisedRowsKeepTheRemarkOffTheNoticeLine) {
     for (int players : {3, 4})
         for (int mode : {1, 3})
@@ -129,9 +130,11 @@ TEST(DisplayModes, RaisedRowsKeepTheRemarkOffTheNoticeLine) {
                 EXPECT_DOUBLE_EQ(remark.Left + remark.Width, t.Ctl("Label3", 0).Left);
                 const ControlGeom& deal = t.Ctl("cmdDeal");
                 const ControlGeom& peek = t.Ctl("LabelPeek");
-                EXPECT_DOUBLE_EQ(remark.Top + remark.Height, deal.Top);
+                const double side = t.Ctl("Picture7", 1).Top;
+                EXPECT_DOUBLE_EQ(remark.Top + remark.Height, side - 2);
                 EXPECT_DOUBLE_EQ(deal.Top + deal.Height, peek.Top);
-                EXPECT_LT(peek.Top + peek.Height, t.Ctl("Picture7", 1).Top);
+                EXPECT_DOUBLE_EQ(peek.Top + peek.Height, side - 2);
+                EXPECT_GE(deal.Top - remark.Top, 3 * 16 + 2);
                 EXPECT_GE(remark.Top, notice.Top + notice.Height);
             }
 }

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -28,6 +29,21 @@ struct TableAt800 : DealtProgram {
     ScreenOfSize screen{QSize(800, 600)};
 
     TableLayout& Layout() { return root->Board().layout; }
+    // Opponents Setup with `opponents` computer seats, and the game it deals, up to the player's
+    // turn.
+    void PlayWithOpponents(int opponents) {
+        modals.Expect("frmMulti", [opponents](QWidget& setup) {
+            setup.findChild<QAbstractButton*>(QString("Option1_%1").arg(opponents - 1))->click();
+            setup.findChild<QAbstractButton*>("cmdDone")->click();
+        });
+        Key(Qt::Key_F10);
+        ASSERT_TRUE(modals.Closed());
+        ASSERT_TRUE(WaitFor([&] {
+            const Game& g = G();
+            return g.NumPlayers == opponents + 1 && g.Pturn == 1 && !g.Dealing && !g.ComputerBusy &&
+                   !g.PlayRunning;
+        }));
+    }
     // Options > Rules with `centers` center piles, and the new game this starts, up to the
     // player's turn.
     void PlayWithCenters(int centers) {
@@ -96,6 +112,39 @@ TEST_F(TableAt800, SmallCardsStandWholeOnTheCenterPicture) {
         const QRgb under = table.pixel(QPoint(int(pile.Left) + 30, 246) * table.devicePixelRatio());
         EXPECT_GT(qGreen(under), qRed(under));
     }
+}
+
+// Four players with the rows moved up, F7: the remark beside the centers (right of the center
+// picture at 111 + 182, left of the player's hold frame at 428, under the notice line at 197 +
+// 34, 2 clear of each) reaches down to 2 above the side pile at 352, behind the Deal button and
+// the Peek notice: "Some people like to watch..." wraps to two lines in its 131 pixels, and
+// "CHEATER" under the empty line stands whole, where the room ended at the button's top (288)
+// and cut it. The Peek notice, whose box lies over the player's first hold pile, lets the mouse
+// through to the pile.
+TEST_F(TableAt800, ThePeekRemarkStandsWholeWithTheRowsMovedUp) {
+    PlayWithOpponents(3);
+    root->Menus().Commands().Run(menu::kOptions, 13, 0);
+    ASSERT_EQ(Layout().DisplayMode, 1);
+    Key(Qt::Key_F7);
+    QWidget& view = *root->Board().view;
+    auto* remark = view.findChild<QLabel*>("Label9_2", Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(remark);
+    EXPECT_EQ(remark->text(), "Some people like to watch...\n\nCHEATER");
+    EXPECT_EQ(remark->geometry(), QRect(295, 233, 131, 352 - 2 - 233));
+    // Laid out as the label draws it, with its font and width: four lines, all in the room.
+    const QFontMetrics font(remark->font());
+    const QRect lines = font.boundingRect(QRect(0, 0, remark->contentsRect().width(), 1000),
+                                          Qt::AlignLeft | Qt::TextWordWrap, remark->text());
+    EXPECT_GE(lines.height(), 4 * font.height());
+    EXPECT_LT(lines.height(), 5 * font.height());
+    EXPECT_LE(lines.height(), remark->contentsRect().height());
+    const ControlGeom& hold = Layout().Ctl("Picture7", 7);
+    const ControlGeom& peek = Layout().Ctl("LabelPeek");
+    const QPoint onBoth(int(hold.Left) + 5, int(peek.Top) + 5);
+    ASSERT_TRUE(QRectF(peek.Left, peek.Top, peek.Width, peek.Height).contains(onBoth));
+    QWidget* under = view.childAt(onBoth);
+    ASSERT_TRUE(under);
+    EXPECT_EQ(under->objectName().toStdString(), "Picture7_7");
 }
 
 // Three players: the opponents' rows start at 250 and 580, their hold piles from the left end
