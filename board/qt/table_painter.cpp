@@ -24,30 +24,34 @@ bool StartsWith(const std::string& s, const char* prefix) {
     return s.rfind(prefix, 0) == 0;
 }
 
+// A box narrower than this holds a small card (59 wide), a wider one a normal card (71).
+constexpr double kSmallBoxBelow = 65;
+
 bool IsCardBox(const std::string& key) {
     for (const char* row : {"Picture7_", "Picture1_", "Picture2_", "Picture3_", "PicCenter_"})
         if (StartsWith(key, row)) return true;
     return false;
 }
 
-QImage NamedPicture(const std::string& name, const TableScene& s, const ControlGeom& c) {
+QImage NamedPicture(const std::string& name, const CardPictures& pictures, const ControlGeom& c) {
     using namespace table_design;
-    const qreal dpr = s.pictures.dpr();
-    if (name == kNormalBack) return s.pictures.LargeBack();
-    if (name == kSmallBack) return s.pictures.SmallBack();
-    if (name == kEmptyPile) return c.Width < 65 ? s.pictures.EmptyPicSm() : s.pictures.EmptyPic();
+    const qreal dpr = pictures.dpr();
+    if (name == kNormalBack) return pictures.LargeBack();
+    if (name == kSmallBack) return pictures.SmallBack();
+    if (name == kEmptyPile)
+        return c.Width < kSmallBoxBelow ? pictures.EmptyPicSm() : pictures.EmptyPic();
     if (StartsWith(name, "imgCenter")) {
         const bool metal = name.back() == 'M';
         const QSize size(qRound(c.Width), qRound(c.Height));
-        return s.pictures.Memo(
-            QString("%1 %2x%3")
-                .arg(QString::fromStdString(name))
-                .arg(size.width())
-                .arg(size.height()),
-            [&] {
-                return CenterAreaImage(
-                    !metal, size, c.Stretch ? kSmallCenterFrameBorder : kCenterFrameBorder, dpr);
-            });
+        return pictures.Memo(QString("%1 %2x%3")
+                                 .arg(QString::fromStdString(name))
+                                 .arg(size.width())
+                                 .arg(size.height()),
+                             [&] {
+                                 return CenterAreaImage(
+                                     !metal, size,
+                                     c.Stretch ? kSmallCenterFrameBorder : kCenterFrameBorder, dpr);
+                             });
     }
     return {};
 }
@@ -62,19 +66,16 @@ void PaintCardBox(QPainter& p, const TableScene& s, const Control& ctl) {
     const ControlGeom& c = ctl.second;
     const QRectF r = RectOf(c);
     const BoxFace* face = s.boxes.FaceOf(ctl.first);
-    QImage img;
     if (face && face->painted && c.Picture.empty()) {
         if (face->colour != BoxColour::Keep)
             p.fillRect(r, face->colour == BoxColour::White ? QColor(Qt::white)
                                                            : ToQColor(s.looks.DeckColor));
-        img = s.pictures.PictureFor(face->look);
-    } else {
+    } else if (c.Picture == table_design::kNormalBack || c.Picture == table_design::kSmallBack) {
         // A back the layout names stands on the pile's colour, as a back drawn there does: the
         // stock looks the same whether the table was last drawn or only laid out.
-        if (c.Picture == table_design::kNormalBack || c.Picture == table_design::kSmallBack)
-            p.fillRect(r, ToQColor(s.looks.DeckColor));
-        img = NamedPicture(c.Picture, s, c);
+        p.fillRect(r, ToQColor(s.looks.DeckColor));
     }
+    const QImage img = CardBoxPicture(ctl.first, c, s.boxes, s.pictures);
     p.save();
     p.setClipRect(r);
     // A picture shows at its own size from the box's corner, as a picture box shows it.
@@ -145,7 +146,8 @@ void PaintImage(QPainter& p, const TableScene& s, const std::string& key, const 
                             [&] { return SlapPicture(r.size().toSize(), s.pictures.dpr()); }),
             r);
     } else if (key == "ImgHold") {
-        p.drawImage(r.topLeft(), c.Width < 65 ? s.pictures.SmallBack() : s.pictures.LargeBack());
+        p.drawImage(r.topLeft(),
+                    c.Width < kSmallBoxBelow ? s.pictures.SmallBack() : s.pictures.LargeBack());
         if (s.boxes.holdImageFrame) PaintBoxBorder(p, r);
     } else if (key == "picPanel") {
         scaled.Draw(
@@ -158,7 +160,7 @@ void PaintImage(QPainter& p, const TableScene& s, const std::string& key, const 
                 }),
             r);
     } else if (key == "imgCenter") {
-        p.drawImage(r.topLeft(), NamedPicture(c.Picture, s, c));
+        p.drawImage(r.topLeft(), NamedPicture(c.Picture, s.pictures, c));
     } else if (key == "imgIcon") {
         // The emoticon the player's letter key chose, from the Icons folder.
         const QString file = QString::fromStdString(c.Picture);
@@ -201,6 +203,39 @@ void PaintDepthShapes(QPainter& p, const TableScene& s) {
     for (const auto& shape : shapes) PaintShape(p, s, *shape.second);
 }
 }  // namespace
+
+namespace {
+// The picture of `look` at the size of a box `small` or not: a card drawn for the other size (an
+// empty center's placeholder with small cards, the side piles' backs before the first deal, an
+// empty hold pile of an opponent on the player's turn, a card laid before the display changed)
+// would show cut by a small box or in the corner of a normal one.
+CardPicture SizedFor(CardPicture picture, bool small) {
+    switch (picture) {
+        case CardPicture::SheetFace:
+        case CardPicture::SmallFace:
+            return small ? CardPicture::SmallFace : CardPicture::SheetFace;
+        case CardPicture::LargeBack:
+        case CardPicture::SmallBack:
+            return small ? CardPicture::SmallBack : CardPicture::LargeBack;
+        case CardPicture::LargeEmpty:
+        case CardPicture::SmallEmpty:
+            return small ? CardPicture::SmallEmpty : CardPicture::LargeEmpty;
+        default:
+            return picture;
+    }
+}
+}  // namespace
+
+QImage CardBoxPicture(const std::string& key, const ControlGeom& c, const ModelCanvas& boxes,
+                      const CardPictures& pictures) {
+    const BoxFace* face = boxes.FaceOf(key);
+    if (!face || !face->painted || !c.Picture.empty()) return NamedPicture(c.Picture, pictures, c);
+    CardLook sized = face->look;
+    sized.picture = SizedFor(sized.picture, c.Width < kSmallBoxBelow);
+    // A face the small set does not hold keeps its own picture.
+    const QImage picture = pictures.PictureFor(sized);
+    return picture.isNull() ? pictures.PictureFor(face->look) : picture;
+}
 
 Qt::Alignment LabelTextAlignment(const std::string& key) {
     if (StartsWith(key, "LblWild_")) return Qt::AlignHCenter | Qt::AlignTop;

@@ -23,6 +23,11 @@ struct TableScene {
 
 void PaintTable(QPainter& p, const TableScene& scene);
 
+// The picture a card box shows at its own size from the box's corner: the card drawn there, or
+// else the picture the layout names (a back, an empty pile); null where it shows none.
+QImage CardBoxPicture(const std::string& key, const ControlGeom& c, const ModelCanvas& boxes,
+                      const CardPictures& pictures);
+
 // Where a table label's text stands in its box: at the top left, as the boxes are sized for the
 // longest text and a short one centred in them would drift under the Deal button or onto the
 // piles around; the wild counts centred over their piles; the status notice at the bottom, over

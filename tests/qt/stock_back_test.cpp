@@ -1,6 +1,7 @@
 // The stock as the whole program paints it on a 1024 x 768 screen with four players: whatever
 // draws it again (a reshuffle, a stalemate, going back a turn, a restart, a restored game, a
-// display change, a new deal) shows the back of the display mode's card size filling its box.
+// display change, a new deal) shows the back of the display mode's card size filling its box,
+// and every other card its picture filling its box.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -18,6 +19,7 @@
 #include "records/qt/frm_save.h"
 #include "tests/qt/dealt_program.h"
 #include "tests/qt/offscreen_screen.h"
+#include "tests/support/qt/window_fit.h"
 
 namespace {
 
@@ -157,6 +159,11 @@ TEST_F(StockAt1024, EveryDrawingOfTheStockShowsTheBackOfTheDisplayModesCardSize)
         const ControlGeom& stock = Layout().Ctl("PicCenter", 0);
         EXPECT_EQ(Text(QSize(int(stock.Width), int(stock.Height))), Text(p.want));
         EXPECT_EQ(Text(DrawnStockBack()), Text(p.want));
+        // Every other card on the table shows whole in its box as well.
+        Findings found;
+        CheckCardPictures(Layout().Form(), root->Board().canvas, root->Board().pictures, p.path,
+                          found);
+        for (const std::string& f : found) ADD_FAILURE() << f;
     }
 }
 

@@ -29,6 +29,9 @@
 #include <cmath>
 #include <regex>
 
+#include "board/qt/card_pictures.h"
+#include "board/qt/table_painter.h"
+
 namespace {
 
 std::string Name(const QWidget* w) {
@@ -462,6 +465,68 @@ void CheckTextOverlaps(QWidget& table, const FormModel& form, const std::string&
     Overlaps(
         TableItems(table, form), [&](const std::string& key) { return texts.count(key) != 0; },
         where, out);
+}
+
+namespace {
+// A box that holds a card, or a pile's card: the player's and the opponents' rows, the center
+// piles and the stock. The card in flight only passes.
+bool IsCardBox(const std::string& key) {
+    static const std::regex card("(Picture[1237]_([1-9]|10)|PicCenter_[0-4])");
+    return std::regex_match(key, card);
+}
+
+// The table's items allowed past its edges or under the status bar.
+bool MayLeaveTheTable(const std::string& key) {
+    // The card in flight and the tutorial's pointers only pass; the drawn menu bar opens over
+    // the table's top edge.
+    return key == "Picture1_0" || key.rfind("imgTip", 0) == 0 || key == "picPanel";
+}
+}  // namespace
+
+void CheckTableInWindow(QWidget& table, const FormModel& form, QRect bar, const std::string& where,
+                        Findings& out) {
+    const QRect inside = table.rect();
+    for (const auto& [key, r] : TableItems(table, form)) {
+        if (r.isEmpty() || MayLeaveTheTable(key)) continue;
+        if (!inside.contains(r))
+            out.push_back(where + ": " + key + " " + Size(r.size()) + " at " +
+                          std::to_string(r.x()) + "," + std::to_string(r.y()) +
+                          " reaches past the table's " + Size(inside.size()));
+        else if (r.intersects(bar))
+            out.push_back(where + ": the status bar covers " + key + " by " +
+                          Size((r & bar).size()));
+    }
+}
+
+void CheckLabelsLetMouseThrough(QWidget& table, const FormModel& form, const std::string& where,
+                                Findings& out) {
+    for (QWidget* w : table.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!IsTableControl(w)) continue;
+        for (const auto& [key, c] : form.Controls) {
+            const QRect pile = Rect(c) & table.rect();
+            if (!c.Visible || !IsCardBox(key) || !pile.intersects(w->geometry())) continue;
+            const QPoint at = (pile & w->geometry()).center();
+            QWidget* pressed = table.childAt(at);
+            if (pressed == w)
+                out.push_back(where + ": " + Name(w) + " takes the presses on " + key + " at " +
+                              std::to_string(at.x()) + "," + std::to_string(at.y()));
+        }
+    }
+}
+
+void CheckCardPictures(const FormModel& form, const ModelCanvas& boxes,
+                       const CardPictures& pictures, const std::string& where, Findings& out) {
+    for (const auto& [key, c] : form.Controls) {
+        if (!c.Visible || !IsCardBox(key)) continue;
+        const QImage picture = CardBoxPicture(key, c, boxes, pictures);
+        if (picture.isNull()) continue;
+        const QSizeF shown = picture.deviceIndependentSize();
+        if (std::abs(shown.width() - c.Width) > 1 || std::abs(shown.height() - c.Height) > 1)
+            out.push_back(
+                where + ": " + key + " shows " +
+                (c.Picture.empty() ? std::string("a card's picture") : "the picture " + c.Picture) +
+                " of " + Size(shown.toSize()) + " in its box of " + Size(Rect(c).size()));
+    }
 }
 
 Geometry TableSnapshot(QWidget& table, const FormModel& form) {

@@ -11,6 +11,9 @@
 
 #include "board/layout_control.h"
 
+class CardPictures;
+class ModelCanvas;
+
 using Findings = std::vector<std::string>;
 // Control keys and where each control stands.
 using Geometry = std::map<std::string, QRect>;
@@ -42,6 +45,21 @@ void CheckTableOverlaps(QWidget& table, const FormModel& form, const std::string
 // picture, apart from the pairs the layout puts on each other.
 void CheckTextOverlaps(QWidget& table, const FormModel& form, const std::string& where,
                        Findings& out);
+
+// Every item of the table (see TableItems) that reaches past the table's edges, or lies under
+// the window's status bar (`bar`, in the table's coordinates; empty while the bar is hidden).
+void CheckTableInWindow(QWidget& table, const FormModel& form, QRect bar, const std::string& where,
+                        Findings& out);
+
+// Every label of the table that takes the presses meant for a pile or card it lies over: a
+// press there must reach the pile.
+void CheckLabelsLetMouseThrough(QWidget& table, const FormModel& form, const std::string& where,
+                                Findings& out);
+
+// Every card box whose picture, shown at its own size from the box's corner, is not the box's
+// size: a smaller one leaves the box's frame around it, a larger one is cut.
+void CheckCardPictures(const FormModel& form, const ModelCanvas& boxes,
+                       const CardPictures& pictures, const std::string& where, Findings& out);
 
 // Where the layout puts every loaded control, shown or not (a control hidden now shows later
 // where it stands), and where each label and button widget shows ("shown " and the key).
