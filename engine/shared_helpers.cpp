@@ -29,6 +29,26 @@ i16 TooLong(const std::string& text, size_t width, const LengthRefusal& refusal,
     return VbTrue;
 }
 
+i16 ChosenNameRefused(const std::string& name, size_t width, const ChosenFile& file,
+                      Dialogs& dialogs) {
+    const std::string named = std::string(file.what) + " \"" + name + "\"";
+    const std::string rename = std::string("Rename it in the ") + file.folder + " folder ";
+    if (!KeptInOneByte(name)) {
+        dialogs.MsgBox(named + " has a letter in its name that the player's file cannot keep.\n\n" +
+                           rename + "with other letters to choose it.",
+                       mb::Exclamation, "Non-standard name character");
+        return VbTrue;
+    }
+    const size_t length = StoredLength(name);
+    if (length <= width) return VbFalse;
+    const std::string w = std::to_string(width);
+    dialogs.MsgBox(named + " has a name of " + std::to_string(length) + " characters, and only " +
+                       w + " fit in the player's file.\n\n" + rename + "to a name of " + w +
+                       " characters or fewer to choose it.",
+                   mb::Exclamation, "Name Too Long");
+    return VbTrue;
+}
+
 std::string ReadTextBlock(const std::string& appFolder, int first, int last) {
     std::string out;
     RecordFile file(JoinPath(appFolder, "Data/snack.ade"), 100);

@@ -39,6 +39,18 @@ inline constexpr LengthRefusal kNameLength{"The name", "the game's files", "Plea
 // field (the field would keep only its start); False otherwise, with no message.
 i16 TooLong(const std::string& text, size_t width, const LengthRefusal& refusal, Dialogs& dialogs);
 
+// A file a window's list offers, chosen for a field of the player's file: the list offers every
+// file of its folder, some put there by hand.
+struct ChosenFile {
+    const char* what;    // "The picture"
+    const char* folder;  // "Avatars", where the player can rename it
+};
+// True, after telling the player, when the name of the chosen file takes more than `width`
+// characters of its one-byte field or holds a letter that field cannot keep: the field would keep
+// another name, and the choice would be lost at the next start. False otherwise, with no message.
+i16 ChosenNameRefused(const std::string& name, size_t width, const ChosenFile& file,
+                      Dialogs& dialogs);
+
 // The texts of records first..last of "Data/snack.ade" in `appFolder`, each trimmed and followed
 // by one blank. A missing file or record reads as empty text.
 std::string ReadTextBlock(const std::string& appFolder, int first, int last);

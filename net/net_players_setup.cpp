@@ -171,8 +171,11 @@ bool NetPlayersSetup::SavePlayer() {
     Game& g = parts_.game;
     SeatRecord& own = parts_.ownSeat;
     const SeatRecord before = own;
-    own.Avatar = panel_.playerAvatar ? panel_.avatarFile : "";
-    own.Comments = CommentAt(panel_.comment);
+    const std::string avatar = panel_.playerAvatar ? panel_.avatarFile : "";
+    const std::string comments = CommentAt(panel_.comment);
+    if (ChosenFilesRefused(avatar, comments)) return false;
+    own.Avatar = avatar;
+    own.Comments = comments;
     if (!parts_.saveProfile()) {
         own = before;
         parts_.dialogs.MsgBox("Here's the problem:\nThe player file could not be written.",
@@ -201,6 +204,7 @@ bool NetPlayersSetup::SaveOpponent() {
     // An empty name keeps the name the opponent uses.
     const std::string name = typed.empty() ? opp.Name : StoredPlayerName(typed);
     const std::string comments = CommentAt(panel_.comment);
+    if (ChosenFilesRefused(panel_.avatarFile, comments)) return false;
     std::string error;
     if (!SaveNetAvatar(g.AppFolder, g.PlayerName, name, panel_.avatarFile, comments, &error)) {
         parts_.dialogs.MsgBox("Here's the problem:\n" + error, mb::OkOnly | mb::Exclamation,
@@ -257,6 +261,15 @@ bool NetPlayersSetup::RefusedName(const std::string& name) const {
 }
 
 // A player's name is kept in the name fields of the profile and the avatar file besides.
+// The picture and comment file are kept by name in a seat's fields.
+bool NetPlayersSetup::ChosenFilesRefused(const std::string& avatar,
+                                         const std::string& comments) const {
+    return ChosenNameRefused(avatar, SeatRecord::kAvatarWidth, {"The picture", "Avatars"},
+                             parts_.dialogs) ||
+           ChosenNameRefused(comments, SeatRecord::kCommentsWidth, {"The comment file", "users"},
+                             parts_.dialogs);
+}
+
 bool NetPlayersSetup::RefusedPlayerName(const std::string& name) const {
     const std::string n = Trim(name);
     return RefusedName(n) || TooLong(n, kPlayerNameWidth, kNameLength, parts_.dialogs);

@@ -111,6 +111,7 @@ class NetPlayersSetup {
     int CommentIndex(const std::string& set) const;
     std::string CommentAt(int index) const;
     bool RefusedName(const std::string& name) const;
+    bool ChosenFilesRefused(const std::string& avatar, const std::string& comments) const;
     bool RefusedPlayerName(const std::string& name) const;
 
     NetPlayersParts parts_;

@@ -6,15 +6,12 @@
 #include "engine/personality.h"
 #include "engine/shared_helpers.h"
 #include "platform/file_util.h"
-#include "platform/text_codec.h"
 #include "platform/vb_strings.h"
 #include "records/picked_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr size_t kSeatNameWidth = 20;
 
 bool IsBlank(const std::string& field) {
     const std::string t = Trim(field);
@@ -220,8 +217,10 @@ void OpponentsSetup::ShowAvatarTicked(bool on) {
 }
 
 void OpponentsSetup::Save() {
+    const std::string avatar = Trim(panel_.avatarFile);
     if (panel_.seat == 3) {
-        parts_.playerAvatar = panel_.showPlayerAvatar ? panel_.avatarFile : "";
+        if (panel_.showPlayerAvatar && AvatarRefused(avatar)) return;
+        parts_.playerAvatar = panel_.showPlayerAvatar ? avatar : "";
         changedSetting_ = saveEnabled_ = false;
         return;
     }
@@ -229,19 +228,21 @@ void OpponentsSetup::Save() {
     const int s = panel_.seat + 1;
     const std::string name =
         panel_.personality >= 0 ? At(l.personalities, panel_.personality) : oldPersonality_;
-    if (ToCp1252(name).size() > kSeatNameWidth) {
-        Tell("The personality name \"" + name + "\" is longer than a seat can hold (20 letters).",
-             "Save Settings");
+    std::string comments = Trim(At(l.comments, panel_.comment));
+    if (comments.empty()) comments = kDefaultComments;
+    if (ChosenNameRefused(name, SeatRecord::kNameWidth, {"The personality", "Data/PMS"},
+                          parts_.dialogs) ||
+        AvatarRefused(avatar) ||
+        ChosenNameRefused(comments, SeatRecord::kCommentsWidth, {"The comment file", "users"},
+                          parts_.dialogs))
         return;
-    }
     CheckPersonalitySounds(name);
     SeatRecord& seat = parts_.seats[static_cast<size_t>(s)];
     Game& g = parts_.game;
     seat.Name = name;
     seat.Level = seatLevels_[static_cast<size_t>(panel_.seat)];
-    seat.Avatar = Trim(panel_.avatarFile);
-    seat.Comments = Trim(At(l.comments, panel_.comment));
-    if (seat.Comments.empty()) seat.Comments = kDefaultComments;
+    seat.Avatar = avatar;
+    seat.Comments = comments;
     seat.SoundSet = static_cast<i16>(panel_.soundSet);
     if (seat.Comments == kNoComments) {
         g.QuietComp = VbTrue;
@@ -409,6 +410,11 @@ bool OpponentsSetup::WriteProfile() {
         "ends.",
         "Opponents Setup");
     return false;
+}
+
+bool OpponentsSetup::AvatarRefused(const std::string& avatar) {
+    return ChosenNameRefused(avatar, SeatRecord::kAvatarWidth, {"The picture", "Avatars"},
+                             parts_.dialogs);
 }
 
 void OpponentsSetup::Tell(const std::string& text, const std::string& title) {

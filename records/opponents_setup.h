@@ -136,6 +136,8 @@ class OpponentsSetup {
     void CheckPersonalitySounds(const std::string& name);
     void ForgetUnpackedSounds(const std::string& oldName);
     bool WriteProfile();
+    // The chosen picture's name does not fit the seat: told.
+    bool AvatarRefused(const std::string& avatar);
     void Tell(const std::string& text, const std::string& title);
 
     OpponentsSetupParts parts_;

@@ -12,21 +12,25 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <atomic>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <thread>
 
 #include "board/qt/board_shell.h"
 #include "board/table_layout.h"
+#include "mainwindow/command_gate.h"
 #include "mainwindow/menu_commands.h"
 #include "mainwindow/qt/menu_controller.h"
 #include "net/net_avatars.h"
 #include "platform/file_util.h"
 #include "platform/record_file.h"
 #include "records/comment_file.h"
+#include "records/folder_lists.h"
 #include "records/record_list.h"
 #include "shared/game_state_record.h"
 #include "shared/prefs_record.h"
@@ -34,6 +38,8 @@
 #include "tests/app_machine/raw_joins.h"
 #include "tests/qt/program_run.h"
 #include "tests/qt/qt_test_app.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -273,6 +279,7 @@ TEST_F(LettersKept, EveryBoxThatFillsAFieldKeepsItsLengthWholeAndRefusesOneMore)
         int from, width;
         std::function<void(const QString&)> enter;
         std::function<bool(const QString&)> kept, shown;
+        const char* ending = "";  // what every text ends with, counted in the width
     };
     const Case cases[] = {
         {"saved-game title", 0, 30,
@@ -339,6 +346,44 @@ TEST_F(LettersKept, EveryBoxThatFillsAFieldKeepsItsLengthWholeAndRefusesOneMore)
          },
          [&](const QString& t) { return LabelShows(run, "Label9_3", t); }},
     };
+    // The players' setup windows offer every file of their folders, some put there by hand:
+    // Opponents Setup's personality, picture and comment file, and Internet Players Setup's
+    // picture, are chosen for the first opponent and saved.
+    const auto opponentsSetup = [&](const std::function<void(QWidget*)>& act) {
+        run.OnWindow("frmMulti", [act](QWidget* w) {
+            act(w);
+            Leave(w);
+        });
+        run.root->Menus().Commands().Run(menu::kOptions, 5);
+        QApplication::processEvents();
+    };
+    const auto putFile = [&](const char* shipped, const std::string& rel) {
+        fs::copy_file(JoinPath(StagedProgramFolder(), shipped), JoinPath(folder, rel),
+                      fs::copy_options::overwrite_existing);
+    };
+    const auto choose = [&](const char* list, const QString& text) {
+        return [=](QWidget* w) {
+            auto* combo = w->findChild<QComboBox*>(list);
+            const int at = combo->findText(text);
+            ASSERT_GE(at, 0) << text.toStdString();
+            combo->setCurrentIndex(at);
+            emit combo->activated(at);
+            Click(w, "CmdApply");
+        };
+    };
+    const auto seat1 = [&](const std::function<bool(const SeatRecord&)>& has) {
+        return ProfileHas(folder, [&](const PrefsRecord& r) { return has(r.Seats[1]); });
+    };
+    const auto listShows = [&](const char* list, const QString& text) {
+        QString shown;
+        opponentsSetup([&](QWidget* w) { shown = w->findChild<QComboBox*>(list)->currentText(); });
+        return shown == text;
+    };
+    const auto avatarAt = [&](const QString& file) {
+        const auto avatars = ListAvatars(folder);
+        return static_cast<int>(std::find(avatars.begin(), avatars.end(), file.toStdString()) -
+                                avatars.begin());
+    };
     const Case duringGame[] = {
         {"Internet Players Setup: own name", 31, 20,
          [&](const QString& t) {
@@ -368,11 +413,79 @@ TEST_F(LettersKept, EveryBoxThatFillsAFieldKeepsItsLengthWholeAndRefusesOneMore)
                     LoadNetAvatar(folder, g.PlayerName, t.toStdString()).has_value();
          },
          [&](const QString& t) { return LabelShows(run, "Label9_4", t); }},
+        {"Internet Players Setup: opponent's picture", 6, 30,
+         [&](const QString& t) {
+             putFile("Avatars/Ruun.jpg", "Avatars/" + t.toStdString());
+             run.OnWindow("frmMultiNET", [&, t](QWidget* w) {
+                 Click(w, "CmdSetup_0");
+                 w->findChild<QScrollBar*>("HScrollAvatar")->setValue(avatarAt(t));
+                 Click(w, "CmdApply");
+                 Leave(w);
+             });
+             run.root->Menus().Commands().Run(3, 3);
+         },
+         [&](const QString& t) {
+             const auto kept = LoadNetAvatar(folder, g.PlayerName, g.Opp[1].Name);
+             return kept && kept->avatar == t.toStdString();
+         },
+         [&](const QString& t) {
+             int shown = -1;
+             run.OnWindow("frmMultiNET", [&](QWidget* w) {
+                 Click(w, "CmdSetup_0");
+                 shown = w->findChild<QScrollBar*>("HScrollAvatar")->value();
+                 Leave(w);
+             });
+             run.root->Menus().Commands().Run(3, 3);
+             return shown == avatarAt(t);
+         },
+         ".jpg"},
     };
-    const auto whole = [](const Case& c) { return kLong.mid(c.from, c.width); };
+    const Case inSetup[] = {
+        {"Opponents Setup: personality", 25, 20,
+         [&](const QString& t) {
+             putFile("Data/PMS/Tessik.pms", "Data/PMS/" + t.toStdString() + ".pms");
+             opponentsSetup(choose("CboOpponent", t));
+         },
+         [&](const QString& t) {
+             return seat1([&](const SeatRecord& s) { return s.Name == t.toStdString(); });
+         },
+         [&](const QString& t) { return LabelShows(run, "Label9_4", t); }},
+        {"Opponents Setup: picture", 5, 30,
+         [&](const QString& t) {
+             putFile("Avatars/Ruun.jpg", "Avatars/" + t.toStdString());
+             opponentsSetup([&](QWidget* w) {
+                 w->findChild<QScrollBar*>("HScrollAvatar")->setValue(avatarAt(t));
+                 Click(w, "CmdApply");
+             });
+         },
+         [&](const QString& t) {
+             return seat1([&](const SeatRecord& s) { return s.Avatar == t.toStdString(); });
+         },
+         [&](const QString& t) {
+             int shown = -1;
+             opponentsSetup(
+                 [&](QWidget* w) { shown = w->findChild<QScrollBar*>("HScrollAvatar")->value(); });
+             return shown == avatarAt(t);
+         },
+         ".jpg"},
+        {"Opponents Setup: comment file", 1, 100,
+         [&](const QString& t) {
+             CommentLines lines;
+             for (int i = 1; i <= kCommentLines; ++i) lines[i] = "Line " + std::to_string(i);
+             ASSERT_TRUE(WriteCommentFile(commentFile(t), lines, nullptr));
+             opponentsSetup(choose("CboComment", t));
+         },
+         [&](const QString& t) {
+             return seat1([&](const SeatRecord& s) { return s.Comments == t.toStdString(); });
+         },
+         [&](const QString& t) { return listShows("CboComment", t); }},
+    };
+    const auto whole = [](const Case& c) {
+        return kLong.mid(c.from, c.width - qstrlen(c.ending)) + c.ending;
+    };
     // One character more is refused and says how many fit; not even its start is kept.
     const auto refuses = [&](const Case& c) {
-        const QString onePast = kLong.mid(c.from, c.width + 1);
+        const QString onePast = kLong.mid(c.from, c.width - qstrlen(c.ending) + 1) + c.ending;
         std::string told = Told(run, [&] { c.enter(onePast); });
         if (custom) told += hint();
         const std::string fit = std::to_string(c.width);
@@ -388,10 +501,14 @@ TEST_F(LettersKept, EveryBoxThatFillsAFieldKeepsItsLengthWholeAndRefusesOneMore)
         EXPECT_TRUE(c.kept(whole(c))) << c.box;
         EXPECT_TRUE(c.shown(whole(c))) << c.box;
     };
-    for (const Case& c : cases) {
-        refuses(c);
-        keeps(c, Told(run, [&] { c.enter(whole(c)); }));
-    }
+    const auto tryBoxes = [&](std::span<const Case> boxes) {
+        for (const Case& c : boxes) {
+            refuses(c);
+            keeps(c, Told(run, [&] { c.enter(whole(c)); }));
+        }
+    };
+    tryBoxes(cases);
+    tryBoxes(inSetup);
 
     // Hosting a game: the name given in the connection window is the player's at once. Once the
     // host listens, Mallory joins from a thread of her own; the Internet Players Setup's boxes are
