@@ -47,6 +47,12 @@ void RemoveTemporaryFiles(const std::string& appFolder) {
     fs::remove(JoinPath(appFolder, "~tempmoves.sav"), ec);
 }
 
+void RemoveUnfinishedWritesOfTheGame(const std::string& folder) {
+    RemoveUnfinishedWrites(
+        folder, {".sav", ".ran", ".rcm", ".avt", ".cmt", ".pms", ".ade", "tipofday.txt",
+                 "tutorial.txt", ".jpg", ".jpeg", ".gif", ".bmp", ".png", ".wav", ".pmw"});
+}
+
 bool ExitLeft(Game& g, MainWindowState& w, const Services& sv, ShutdownPort& port,
               const SessionRecord& session) {
     if (w.ShutDown) return true;

@@ -36,6 +36,11 @@ struct SessionRecord {
 // removes them too, when a run did not end in order.
 void RemoveTemporaryFiles(const std::string& appFolder);
 
+// Removes what the program's own writes in one step that never finished left in `folder` and
+// below: those for the record and text files, and for the pictures and sounds it copies, mends or
+// caches. A file only named alike, of another kind, is the player's and stays.
+void RemoveUnfinishedWritesOfTheGame(const std::string& folder);
+
 // The shutdown sequence. Runs once; later calls do nothing. True when everything was saved.
 bool ExitLeft(Game& g, MainWindowState& w, const Services& sv, ShutdownPort& port,
               const SessionRecord& session);

@@ -117,23 +117,28 @@ namespace {
 constexpr std::string_view kTempMark = ".tmp-";
 constexpr size_t kTempLetters = 6;  // mkstemp's XXXXXX
 
-bool IsUnfinishedWrite(const std::string& name) {
+bool IsUnfinishedWrite(const std::string& name, std::initializer_list<std::string_view> endings) {
     const size_t at = name.rfind(kTempMark);
     if (at == std::string::npos || at == 0) return false;
     const std::string_view tail = std::string_view(name).substr(at + kTempMark.size());
+    const std::string file = Lower(name.substr(0, at));
     return tail.size() == kTempLetters &&
-           std::all_of(tail.begin(), tail.end(), [](char c) { return std::isalnum(c & 0xff); });
+           std::all_of(tail.begin(), tail.end(), [](char c) { return std::isalnum(c & 0xff); }) &&
+           std::any_of(endings.begin(), endings.end(),
+                       [&](std::string_view e) { return file.ends_with(e); });
 }
 
 }  // namespace
 
-int RemoveUnfinishedWrites(const std::string& folder) {
+int RemoveUnfinishedWrites(const std::string& folder,
+                           std::initializer_list<std::string_view> endings) {
     int removed = 0;
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(folder, ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         std::error_code typeEc;
-        if (!it->is_regular_file(typeEc) || !IsUnfinishedWrite(it->path().filename().string()))
+        if (!it->is_regular_file(typeEc) ||
+            !IsUnfinishedWrite(it->path().filename().string(), endings))
             continue;
         std::error_code removeEc;
         removed += fs::remove(it->path(), removeEc) ? 1 : 0;

@@ -2,8 +2,10 @@
 // File services: existence, whole-file reads, writes that never leave a torn file, and the
 // case-insensitive lookup of names that come from records or lists.
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // True when something (a file or a folder) exists at `path`.
@@ -25,9 +27,11 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
 
 // Removes from `folder` and every folder below it the temporary files of writes in one step
 // that never finished ("<file>.tmp-" and six letters or digits, as WriteFileAtomically names
-// them): the program ended between making one and renaming it, so the file it was for is whole,
-// old or new. Only while no other copy of the program uses the folder. Returns how many went.
-int RemoveUnfinishedWrites(const std::string& folder);
+// them) for files whose names end, in small letters, with one of `endings`: the program ended
+// between making one and renaming it, so the file it was for is whole, old or new. Only while no
+// other copy of the program uses the folder. Returns how many went.
+int RemoveUnfinishedWrites(const std::string& folder,
+                           std::initializer_list<std::string_view> endings);
 
 // The real name of `name` in `folder`, compared without regard to case; nothing when absent.
 std::optional<std::string> FindNoCase(const std::string& folder, const std::string& name);

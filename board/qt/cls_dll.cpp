@@ -15,9 +15,12 @@
 
 ClsDll::ClsDll(std::vector<InstalledDeck> decks, QString cacheFolder)
     : decks_(std::move(decks)), cacheFolder_(std::move(cacheFolder)) {
-    if (cacheFolder_.isEmpty())
-        cacheFolder_ = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-                       "/Quorvane/decks";
+    if (cacheFolder_.isEmpty()) cacheFolder_ = DefaultCacheFolder();
+}
+
+QString ClsDll::DefaultCacheFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           "/Quorvane/decks";
 }
 
 ClsDll ClsDll::Installed() {

@@ -16,6 +16,8 @@ class ClsDll {
   public:
     // `cacheFolder` empty: the user's cache folder.
     ClsDll(std::vector<InstalledDeck> decks, QString cacheFolder = {});
+    // Where the user's cache keeps the rendered pictures.
+    static QString DefaultCacheFolder();
     // The decks Debian's card-data packages install, and those installed for the player alone
     // in their own data folder ("carddecks", after the machine's).
     static ClsDll Installed();

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "board/qt/board_shell.h"
+#include "board/qt/cls_dll.h"
 #include "board/qt/table_view.h"
 #include "mainwindow/cards_flow.h"
 #include "mainwindow/command_gate.h"
@@ -250,7 +251,8 @@ bool AppRoot::Start(const std::vector<std::string>& args, const std::string& sta
     if (!ClaimProgramFolder(lock_, appFolder_, dialogs_)) return false;
     // Only now that no other copy can be writing here: what a run that did not end in order
     // left, the move history of its last turn among it, is never read.
-    RemoveUnfinishedWrites(appFolder_);
+    RemoveUnfinishedWritesOfTheGame(appFolder_);
+    RemoveUnfinishedWritesOfTheGame(ClsDll::DefaultCacheFolder().toStdString());
     RemoveTemporaryFiles(appFolder_);
     recordsWindows_->SetStagedFolder(stagedFolder);
     keys_->SetShippedFolder(stagedFolder);

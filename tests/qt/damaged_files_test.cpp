@@ -612,31 +612,52 @@ TEST(DamagedFiles, AFileOfTheGameThatWentMissingIsToldAsItIsPutBack) {
 
 // The program stopped between writing a file's new bytes beside it and putting them in its place
 // (killed, or the machine went down): the next start removes what that write left, without a
-// word, as the file itself is whole. Files only named alike are the player's and stay.
+// word, as the file itself is whole - in the program folder and in the desktop decks' cache.
+// Files only named alike, or left for a kind of file the program never writes, are the player's
+// and stay.
 TEST(DamagedFiles, WhatAWriteThatNeverFinishedLeftBesideAFileGoesAtTheNextStart) {
     TestApp();
     QTemporaryDir home, config;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
     const std::string folder = home.path().toStdString() + "/Home";
+    const std::string cache = home.path().toStdString() + "/cache";
+    struct Restore {
+        bool set = qEnvironmentVariableIsSet("XDG_CACHE_HOME");
+        QByteArray value = qgetenv("XDG_CACHE_HOME");
+        ~Restore() { set ? qputenv("XDG_CACHE_HOME", value) : qunsetenv("XDG_CACHE_HOME"); }
+    } restore;
+    qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(cache));
     PrepareHome(folder);
+    const std::string decks = cache + "/Quorvane/decks/";
     const struct {
-        const char* rel;
+        std::string path;
         bool removed;
     } files[] = {
-        {"Data/Prefs.sav.tmp-EgeD6L", true},   {"users/Ada.avt.tmp-0aZ9xQ", true},
-        {"Data/PMS/Zed.pms.tmp-Ab12Cd", true}, {"users/notes.tmp-EgeD6", false},
-        {"users/notes.tmp-EgeD6L7", false},    {"users/notes.tmp-EgeD6!", false},
-        {"users/.tmp-EgeD6L", false},          {"users/notes.tmp", false},
+        {folder + "/Data/Prefs.sav.tmp-EgeD6L", true},
+        {folder + "/users/Ada.avt.tmp-0aZ9xQ", true},
+        {folder + "/Data/PMS/Zed.pms.tmp-Ab12Cd", true},
+        {folder + "/TIPOFDAY.TXT.tmp-a1B2c3", true},
+        {folder + "/Avatars/Mine.jpg.tmp-Zz9Yy8", true},
+        {folder + "/Sounds/Mine.wav.tmp-Qq1Ww2", true},
+        {decks + "0123456789abcdef-faces@1.png.tmp-EgeD6L", true},
+        {folder + "/users/notes.tmp-EgeD6", false},
+        {folder + "/users/notes.tmp-EgeD6L7", false},
+        {folder + "/users/notes.tmp-EgeD6!", false},
+        {folder + "/users/.tmp-EgeD6L", false},
+        {folder + "/users/notes.tmp", false},
+        {folder + "/users/notes.tmp-EgeD6L", false},
+        {folder + "/users/notes.txt.tmp-EgeD6L", false},
+        {decks + "notes.txt.tmp-EgeD6L", false},
     };
-    const std::string prefs = JoinPath(folder, "Data/Prefs.sav");
-    const auto whole = ReadWholeFile(prefs);
+    const auto whole = ReadWholeFile(JoinPath(folder, "Data/Prefs.sav"));
+    fs::create_directories(decks);
     for (const auto& f : files)
-        ASSERT_TRUE(WriteFileAtomically(JoinPath(folder, f.rel), whole->substr(0, 100), nullptr));
+        ASSERT_TRUE(WriteFileAtomically(f.path, whole->substr(0, 100), nullptr));
 
     ProgramRun run;
     ASSERT_TRUE(run.Start(folder));
     EXPECT_TRUE(run.boxes.empty());
-    for (const auto& f : files) EXPECT_EQ(fs::exists(JoinPath(folder, f.rel)), !f.removed) << f.rel;
+    for (const auto& f : files) EXPECT_EQ(fs::exists(f.path), !f.removed) << f.path;
     EXPECT_EQ(run.root->CurrentGame().PlayerName, "Ada");
 }
 
