@@ -24,8 +24,10 @@ CardLook FaceLook(PileRow row, int index, int card, const CardDrawContext& c) {
 }
 
 CardLook EmptyLook(PileRow row, const CardDrawContext& c) {
-    const bool large =
-        NormalDisplay(c) && (c.numPlayers == 2 || row == PileRow::Human || c.pturn == 1);
+    // A center's box has the display mode's card size whoever is on turn: the normal placeholder
+    // ran past a small box, the small one stood in the corner of a normal box.
+    const bool large = NormalDisplay(c) && (c.numPlayers == 2 || row == PileRow::Human ||
+                                            row == PileRow::Center || c.pturn == 1);
     return {large ? CardPicture::LargeEmpty : CardPicture::SmallEmpty, 0, false, BoxColour::Keep,
             0};
 }

@@ -71,10 +71,7 @@ void DrawCenters(BoxCanvas& canvas, const DrawInputs& in, const CardDrawContext&
     for (int k = 1; k <= g.NumCenters; ++k) {
         const int count = g.CenterCount[k];
         if (count == 0) {
-            // Empty centers keep the normal-size placeholder even with small cards.
-            CardLook empty;
-            empty.picture = CardPicture::LargeEmpty;
-            canvas.Paint(PileRow::Center, k, empty);
+            ShowCard(canvas, ctx, PileRow::Center, k, 0, card_kind::kEmptyPile);
             canvas.SetWildLabel(k, "");
             continue;
         }

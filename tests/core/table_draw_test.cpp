@@ -99,7 +99,7 @@ TEST_F(DrawFixture, TwoPlayerTableHidesEmptyHandSlotsAndShowsPlaceholdersOnEmpty
     EXPECT_FALSE(canvas.holdHidden);
 }
 
-TEST_F(DrawFixture, FourPlayersSmallDisplayKeepsEmptyCentersLargeAndPeekingShowsHands) {
+TEST_F(DrawFixture, FourPlayersSmallDisplayShowsSmallEmptyCentersAndPeekingShowsHands) {
     g.NumPlayers = 4;
     g.NumCenters = 4;
     g.GameStarted = VbTrue;
@@ -109,7 +109,7 @@ TEST_F(DrawFixture, FourPlayersSmallDisplayKeepsEmptyCentersLargeAndPeekingShows
     DrawTable(canvas, In(2));
     EXPECT_EQ(canvas.At(PileRow::Opp3, 2).look.picture, P::SmallFace);
     EXPECT_EQ(canvas.At(PileRow::Opp3, 2).look.face, 6);
-    EXPECT_EQ(canvas.At(PileRow::Center, 4).look.picture, P::LargeEmpty);
+    EXPECT_EQ(canvas.At(PileRow::Center, 4).look.picture, P::SmallEmpty);
     EXPECT_EQ(canvas.At(PileRow::Center, 0).look.picture, P::SmallBack);
     EXPECT_EQ(canvas.At(PileRow::Opp2, 7).look.picture, P::SmallEmpty);
     EXPECT_TRUE(canvas.holdHidden);  // fewer than two side cards

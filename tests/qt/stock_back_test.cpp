@@ -6,7 +6,6 @@
 
 #include <QAbstractButton>
 #include <QImage>
-#include <QtMath>
 #include <functional>
 #include <string>
 
@@ -18,29 +17,11 @@
 #include "mainwindow/qt/menu_controller.h"
 #include "records/qt/frm_save.h"
 #include "tests/qt/dealt_program.h"
+#include "tests/qt/drawn_picture.h"
 #include "tests/qt/offscreen_screen.h"
 #include "tests/support/qt/window_fit.h"
 
 namespace {
-
-// Whether `table` shows `back` with its top-left corner at `at`: every pixel inside the box's
-// frame line, which the table draws over the picture's outer edge.
-bool ShowsPicture(const QImage& table, QPointF at, const QImage& back) {
-    const QImage picture = back.convertToFormat(QImage::Format_ARGB32);
-    const qreal dpr = table.devicePixelRatio();
-    const QPoint corner = (at * dpr).toPoint();
-    const int edge = qCeil(dpr);
-    for (int y = edge; y < picture.height() - edge; ++y)
-        for (int x = edge; x < picture.width() - edge; ++x) {
-            const QPoint p = corner + QPoint(x, y);
-            if (!table.rect().contains(p)) return false;
-            const QRgb a = table.pixel(p), b = picture.pixel(x, y);
-            if (qAbs(qRed(a) - qRed(b)) > 2 || qAbs(qGreen(a) - qGreen(b)) > 2 ||
-                qAbs(qBlue(a) - qBlue(b)) > 2)
-                return false;
-        }
-    return true;
-}
 
 std::string Text(QSize size) {
     return std::to_string(size.width()) + " x " + std::to_string(size.height());
@@ -165,6 +146,50 @@ TEST_F(StockAt1024, EveryDrawingOfTheStockShowsTheBackOfTheDisplayModesCardSize)
                           found);
         for (const std::string& f : found) ADD_FAILURE() << f;
     }
+}
+
+// A computer that lays the Queen on a center clears it, and the center shows the placeholder of
+// its box: with normal cards the normal one, 71 x 96. On a computer's turn the small one (59 x 80)
+// stood in the box's top-left corner, the felt showing right of it and below.
+TEST_F(StockAt1024, ACenterAComputerClearsShowsThePlaceholderOfItsSize) {
+    PlayFour();
+    Game& g = G();
+    // No Ace nor King where the computers play from or draw, so that the cleared center stays
+    // empty: each becomes the Five of its suit.
+    auto noAceNorKing = [](i16& id, i16& rank) {
+        if (id == 0 || (rank != 1 && rank != kKing)) return;
+        id = static_cast<i16>(id - rank + 5);
+        rank = 5;
+    };
+    for (int i = 1; i <= g.StockCount; ++i) noAceNorKing(g.Deck[kId][i], g.Deck[kRank][i]);
+    for (int p = 1; p < g.NumPlayers; ++p) {
+        OpponentRecord& o = g.Opp[p];
+        for (int s = kSideSlot; s <= kLastHoldSlot; ++s)
+            noAceNorKing(o.Cards[kId][s], o.Cards[kRank][s]);
+        for (int i = 1; i <= o.SideCount; ++i) noAceNorKing(o.Side[kId][i], o.Side[kRank][i]);
+        for (int h = 1; h <= 4; ++h)
+            for (int i = 1; i <= kHoldCapacity; ++i)
+                noAceNorKing(o.Hold[kId][h][i], o.Hold[kRank][h][i]);
+    }
+    // Center 1 built up to the Jack (the Spades), the others empty; the first opponent's side
+    // card the Queen of Spades.
+    for (int k = 1; k <= g.NumCenters; ++k) g.CenterCount[k] = 0;
+    for (int n = 1; n <= 11; ++n) {
+        g.Center[kId][1][n] = static_cast<i16>(n);
+        g.Center[kRank][1][n] = static_cast<i16>(n);
+    }
+    g.CenterCount[1] = 11;
+    OpponentRecord& first = g.Opp[1];
+    for (int r : {kId, kRank}) first.Cards[r][kSideSlot] = first.Side[r][first.SideCount] = 12;
+    const int sideCards = first.SideCount;
+
+    DiscardAndWait();
+    ASSERT_EQ(first.SideCount, sideCards - 1);
+    ASSERT_EQ(g.CenterCount[1], 0);
+    const ControlGeom& center = Layout().Ctl("PicCenter", 1);
+    const QImage table = root->Board().view->Grab().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_TRUE(
+        ShowsPicture(table, QPointF(center.Left, center.Top), root->Board().pictures.EmptyPic()));
 }
 
 }  // namespace

@@ -10,11 +10,13 @@
 #include <QRadioButton>
 
 #include "board/qt/board_shell.h"
+#include "board/qt/card_pictures.h"
 #include "board/qt/table_view.h"
 #include "mainwindow/command_gate.h"
 #include "mainwindow/menu_commands.h"
 #include "mainwindow/qt/menu_controller.h"
 #include "tests/qt/dealt_program.h"
+#include "tests/qt/drawn_picture.h"
 #include "tests/qt/offscreen_screen.h"
 #include "tests/qt/program_run.h"
 
@@ -112,6 +114,26 @@ TEST_F(TableAt800, SmallCardsStandWholeOnTheCenterPicture) {
         const QRgb under = table.pixel(QPoint(int(pile.Left) + 30, 246) * table.devicePixelRatio());
         EXPECT_GT(qGreen(under), qRed(under));
     }
+}
+
+// An empty center shows the placeholder of its box's size, as a card laid there does: made
+// smaller, the table drew the normal placeholder (71 x 96) from the corner of each 59 x 80 box,
+// its right and lower edges and the outline of the card's place cut off, until a new deal.
+TEST_F(TableAt800, EmptyCentersShowTheSmallPlaceholderWholeWithSmallCards) {
+    root->Menus().Commands().Run(menu::kOptions, 13, 1);
+    const TableLayout& t = Layout();
+    ASSERT_EQ(t.DisplayMode, 2);
+    const QImage table = static_cast<TableView*>(root->Board().view)->Grab();
+    int empty = 0;
+    for (int c = 1; c <= G().NumCenters; ++c) {
+        if (G().CenterCount[c] != 0) continue;
+        SCOPED_TRACE(c);
+        ++empty;
+        const ControlGeom& pile = t.Ctl("PicCenter", c);
+        EXPECT_TRUE(
+            ShowsPicture(table, QPointF(pile.Left, pile.Top), root->Board().pictures.EmptyPicSm()));
+    }
+    EXPECT_GT(empty, 0);
 }
 
 // Four players with the rows moved up, F7: the remark beside the centers (right of the center
