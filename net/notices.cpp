@@ -8,12 +8,18 @@ namespace net {
 
 namespace {
 constexpr const char* kOneJoiner = "A new opponent tried";
+// The box's later sentence that speaks of the one joiner again.
+constexpr const char* kAskOne = "ask the new opponent to";
+constexpr const char* kAskMany = "ask the new opponents to";
 }  // namespace
 
 std::string TurnedAwayText(const std::string& one, int count) {
     if (count < 2 || one.rfind(kOneJoiner, 0) != 0) return one;
-    return std::to_string(count) + " new opponents tried" +
-           one.substr(std::string(kOneJoiner).size());
+    std::string text =
+        std::to_string(count) + " new opponents tried" + one.substr(std::string(kOneJoiner).size());
+    if (const size_t at = text.find(kAskOne); at != std::string::npos)
+        text.replace(at, std::string(kAskOne).size(), kAskMany);
+    return text;
 }
 
 bool Notices::Add(const act::Box& box) {

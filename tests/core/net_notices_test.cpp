@@ -37,8 +37,12 @@ TEST(NetNotices, BoxesComeOneAtATimeAndTurnedAwayJoinersAreCountedInOne) {
         std::vector<Step> steps;
         std::vector<std::string> shown;  // the texts shown, in order, as each was answered
     };
-    const std::string three = "3 new opponents tried" + kOne.substr(20);
-    const std::string two = "2 new opponents tried" + kOne.substr(20);
+    const std::string three =
+        "3 new opponents tried to join this game.\nYour game is setup for 2 players. Change the "
+        "Player Setup if you want to add a player. Then ask the new opponents to connect.";
+    const std::string two =
+        "2 new opponents tried to join this game.\nYour game is setup for 2 players. Change the "
+        "Player Setup if you want to add a player. Then ask the new opponents to connect.";
     const Case cases[] = {
         {"three turned away before the first box shows",
          {{Step::Raise, TurnedAway()},

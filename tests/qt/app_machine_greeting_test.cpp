@@ -219,3 +219,53 @@ TEST(NetLoopback, ACrowdConnectingAtOnceIsAnsweredWhileOneBoxCountsThoseTurnedAw
     EXPECT_EQ(Count(boxes, "18 new opponents tried to join this game."), 1u) << boxes;
     EXPECT_EQ(Count(boxes, "quit the game"), 0u) << boxes;
 }
+
+// Joiners who come to a host copy whose one seat is taken are turned away, and the box that
+// tells the host's player of them reads whole for one and for several: each sentence speaks of
+// as many new opponents as came.
+TEST(NetLoopback, TheBoxOfJoinersTurnedAwayReadsRightForOneAndForSeveral) {
+    struct Case {
+        size_t joiners;
+        const char* box;
+    };
+    const Case cases[] = {
+        {1,
+         "[Connection Request Denied] A new opponent tried to join this game.\nYour game is "
+         "setup for 2 players. Change the Player Setup if you want to add a player. Then ask the "
+         "new opponent to connect.\n"},
+        {3,
+         "[Connection Request Denied] 3 new opponents tried to join this game.\nYour game is "
+         "setup for 2 players. Change the Player Setup if you want to add a player. Then ask the "
+         "new opponents to connect.\n"},
+    };
+    ForEachCase(std::size(cases), [&](size_t i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.joiners);
+        Copies copies("denied" + std::to_string(i));
+        MachineSetup host = HostFor(2);
+        host.hold = "tried to join this game";
+        const fs::path h = copies.Start(host);
+        Seated ann = Join(host.port, "Ann");
+        ASSERT_GE(SecondsUntil([&] { return ann.Answer(), ann.layouts > 0; }, kStepSeconds), 0)
+            << LogsOf(h);
+        std::vector<RawPeer> late;
+        for (size_t k = 0; k < c.joiners; ++k) {
+            late.push_back(RawPeer::Connect(host.port));
+            late.back().Send("IP ^ 8. 4. 0\nNM Late" + std::to_string(k) + "\n");
+        }
+        for (RawPeer& p : late) EXPECT_TRUE(p.Hear("GO\n", kStepSeconds)) << p.heard();
+        const std::string counted =
+            c.joiners == 1 ? "held A new opponent" : "held " + std::to_string(c.joiners) + " new";
+        EXPECT_GE(
+            SecondsUntil([&] { return ann.Answer(), Says(h / "steps", counted); }, kStepSeconds), 0)
+            << LogsOf(h);
+        std::ofstream(h / "release") << "\n";
+        EXPECT_GE(SecondsUntil([&] { return ann.Answer(), Says(h / "boxes", "tried to join"); },
+                               kStepSeconds),
+                  0)
+            << LogsOf(h);
+        const std::string boxes = ReadFile(h / "boxes");
+        EXPECT_EQ(Count(boxes, "[Connection Request Denied]"), 1u) << boxes;
+        EXPECT_EQ(Count(boxes, c.box), 1u) << boxes;
+    });
+}
