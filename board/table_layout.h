@@ -127,6 +127,10 @@ class TableLayout {
     void SizeDeckAndTurn();
     void PlaceStatusArea();
     void PlaceStatusNotice();
+    // Three and four players with the rows down: the remark over the player's hold frame and 50
+    // past it ends 2 before the table's right edge, which it passed by 2 to 5 on an 800-pixel
+    // table, cutting the ends of its longest lines. It follows the window's width.
+    void FitRemarkToTable();
     void PlaceAvatars();
     // The narrowest the table can be: every pile row and hold-pile frame whole, and right of
     // them the stock (two players) or the avatar's column (more players on a wide table).

@@ -95,14 +95,20 @@ void TableLayout::PlaceLabelsFourCentersMulti() {
     ControlGeom& remark = Ctl("Label9", 2);
     remark.Left = Ctl("Label3", 0).Left;
     remark.Top = kRemarkTopBesideCenters;
-    remark.Width = Ctl("Label3", 0).Width + 50;
     remark.Height = 80;
+    FitRemarkToTable();
     ControlGeom& deal = Ctl("cmdDeal");
     deal.Left = center.Left + center.Width + 6;
     deal.Top = Ctl("PicCenter", 4).Top - deal.Height - 13;
     Ctl("LabelPeek").Left = deal.Left;
     Ctl("LabelPeek").Top = deal.Top + deal.Height;
     if (DisplayMode % 2 == 1) PlaceRemarkBesideCenter();
+}
+
+void TableLayout::FitRemarkToTable() {
+    if (NumPlayers <= 2 || NumCenters != 4 || DisplayMode % 2 == 1) return;
+    ControlGeom& remark = Ctl("Label9", 2);
+    remark.Width = std::min(Ctl("Label3", 0).Width + 50, Form().Width - kRemarkGap - remark.Left);
 }
 
 // The raised rows of three and four players take the remark's place over the human's hold

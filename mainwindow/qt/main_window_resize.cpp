@@ -76,6 +76,7 @@ void MainWindow::ApplyResize() {
     const ResizeActions a = PlanResize(in);
     layout.PlaceAvatars();
     layout.PlaceStatusNotice();
+    layout.FitRemarkToTable();
     if (a.MoveAvatar) {
         layout.Ctl("ImgAvatar").Left = a.AvatarLeft;
         layout.Ctl("imgSlap").Left = a.AvatarLeft;

@@ -724,12 +724,9 @@ const StillOpen kStillOpen[] = {
      "three and four players with the rows moved up, between games: a remark of four lines or "
      "more (the tally, a tossed stalemate, the peek's) runs on behind the Deal button"},
     {R"(800x600 [34] players during a game.*: Label9_1 and Stack_\d+ overlap .*)",
-     "800 pixels, three and four players: the rules the player is told, in three lines under "
-     "the stock's arrow, reach the player's side pile's depth band"},
-    {R"(800x600 [34] players during a game.*Label9_2 .*reaches (past the table|outside its )"
-     R"(window).*)",
-     "800 pixels, three and four players with the rows down: the remark's box reaches 2 to 5 "
-     "past the table's right edge"},
+     "800 pixels, three and four players: the rules the player is told, in three lines right of "
+     "the stock's arrow, reach the player's side pile's depth band; narrower, they run a fourth "
+     "line onto the rules caption of four players"},
     {R"(800x600 4 players small cards, rows up texts \d+: Label9_1 and lblRules .*)",
      "800 pixels, four players, small cards with the rows up: the line under the centers lies on "
      "the rules caption"},
