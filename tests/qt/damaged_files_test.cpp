@@ -621,11 +621,7 @@ TEST(DamagedFiles, WhatAWriteThatNeverFinishedLeftBesideAFileGoesAtTheNextStart)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
     const std::string folder = home.path().toStdString() + "/Home";
     const std::string cache = home.path().toStdString() + "/cache";
-    struct Restore {
-        bool set = qEnvironmentVariableIsSet("XDG_CACHE_HOME");
-        QByteArray value = qgetenv("XDG_CACHE_HOME");
-        ~Restore() { set ? qputenv("XDG_CACHE_HOME", value) : qunsetenv("XDG_CACHE_HOME"); }
-    } restore;
+    const DesktopFolders restored;
     qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(cache));
     PrepareHome(folder);
     const std::string decks = cache + "/Quorvane/decks/";

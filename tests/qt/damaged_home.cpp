@@ -136,26 +136,21 @@ std::string Records(const std::string& folder, const char* rel, size_t size, siz
     return bytes.substr(std::min(bytes.size(), (first - 1) * size), (last - first + 1) * size);
 }
 
+void SettingsAndDesktopIn(const std::string& root) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(root + "/config"));
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(root + "/share"));
+    qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(root + "/cache"));
+}
+
 void RunDamagedFiles(const std::string& home, const std::vector<DamagedFile>& files,
                      const std::function<void(const std::string& folder)>& more) {
-    auto settingsIn = [](const std::string& folder) {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(folder + "/config"));
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder + "/share"));
-        qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(folder + "/cache"));
-    };
-    // The desktop's folders are the test's own again afterwards.
-    struct Restore {
-        const char* name;
-        bool set = qEnvironmentVariableIsSet(name);
-        QByteArray value = qgetenv(name);
-        ~Restore() { set ? qputenv(name, value) : qunsetenv(name); }
-    } data{"XDG_DATA_HOME"}, cache{"XDG_CACHE_HOME"};
+    const DesktopFolders restored;
     const std::string prepared = home + "/Prepared";
-    settingsIn(prepared);
+    SettingsAndDesktopIn(prepared);
     PrepareHome(prepared);
     if (more) more(prepared);
-    settingsIn(home + "/Undamaged");
+    SettingsAndDesktopIn(home + "/Undamaged");
     const std::set<std::string> written = WrittenByARun(prepared, home + "/Undamaged");
     int n = 0;
     for (const DamagedFile& file : files) {
@@ -164,7 +159,7 @@ void RunDamagedFiles(const std::string& home, const std::vector<DamagedFile>& fi
             SCOPED_TRACE(where);
             const std::string folder = home + "/Case" + std::to_string(++n);
             fs::copy(prepared, folder, fs::copy_options::recursive);
-            settingsIn(folder);
+            SettingsAndDesktopIn(folder);
             const std::string path = JoinPath(folder, file.rel);
             if (kind == kSpoilt)
                 file.spoil(path);

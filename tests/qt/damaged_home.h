@@ -3,6 +3,7 @@
 // file of a table, each kind of damage, in a fresh copy of the folder; the program started as
 // main() starts it tells the damage once, keeps the damaged file beside it and uses what the
 // table says in its place, and a start after that says nothing.
+#include <QByteArray>
 #include <functional>
 #include <map>
 #include <optional>
@@ -43,6 +44,21 @@ struct DamagedFile {
     // Another file the program writes anew as it answers the damage (a choice that gives way).
     std::string alters = "";
 };
+
+// The desktop's data and cache folders are the test's own again when this goes.
+struct DesktopFolders {
+    struct Kept {
+        const char* name;
+        bool set;
+        QByteArray value;
+        explicit Kept(const char* n)
+            : name(n), set(qEnvironmentVariableIsSet(n)), value(qgetenv(n)) {}
+        ~Kept() { set ? qputenv(name, value) : qunsetenv(name); }
+    } data{"XDG_DATA_HOME"}, cache{"XDG_CACHE_HOME"};
+};
+// The settings file ("config/") and the desktop's data and cache folders ("share/", "cache/")
+// within `root`.
+void SettingsAndDesktopIn(const std::string& root);
 
 // Each kind of damage on each file, in copies of a folder PrepareHome makes in `home`; `more`
 // adds to that folder what the files need. Each copy keeps within it the settings file

@@ -121,6 +121,21 @@ DamagedFile Added(
     return file;
 }
 
+// The test deck installed in the desktop's data folder `share`, and Ada playing with its faces
+// and back in the program folder `folder`.
+void ChooseTheTestDeck(const std::string& share, const std::string& folder) {
+    WriteTestDeck(QString::fromStdString(share + "/carddecks"));
+    const ClsDll decks = ClsDll::Installed();
+    int index = 0;
+    while (index < decks.GetDecksQuantity() && decks.Deck(index).name != "Test Squares") ++index;
+    ASSERT_LT(index, decks.GetDecksQuantity());
+    const std::string prefs = JoinPath(folder, "Data/Prefs.sav");
+    auto records = ReadAllRecords<PrefsRecord>(prefs).value();
+    records[1].FaceDeck = static_cast<i16>(7 + index);
+    records[1].BackStyle = static_cast<i16>(1 + index);
+    ASSERT_TRUE(WriteAllRecords(prefs, records));
+}
+
 }  // namespace
 
 TEST(DamagedFiles, PicturesAreNeverShownBlank) {
@@ -215,17 +230,52 @@ TEST(DamagedFiles, ADesktopCardDeckThatCannotBeDrawnGivesWayToTheGamesOwn) {
          "Data/Prefs.sav"},
     };
     RunDamagedFiles(home.path().toStdString(), files, [](const std::string& folder) {
-        WriteTestDeck(QString::fromStdString(folder + "/share/carddecks"));
-        // Ada plays with the test deck's faces and back.
-        const ClsDll decks = ClsDll::Installed();
-        int index = 0;
-        while (index < decks.GetDecksQuantity() && decks.Deck(index).name != "Test Squares")
-            ++index;
-        ASSERT_LT(index, decks.GetDecksQuantity());
-        const std::string prefs = JoinPath(folder, "Data/Prefs.sav");
-        auto records = ReadAllRecords<PrefsRecord>(prefs).value();
-        records[1].FaceDeck = static_cast<i16>(7 + index);
-        records[1].BackStyle = static_cast<i16>(1 + index);
-        ASSERT_TRUE(WriteAllRecords(prefs, records));
+        ChooseTheTestDeck(folder + "/share", folder);
     });
+}
+
+// The pictures a desktop deck is rendered into are cached beside the player's other caches: one
+// that cannot be read whole (or is gone) is rendered again and cached anew, without a word, and
+// the deck is drawn as before.
+TEST(DamagedFiles, ADesktopDecksCachedPictureThatCannotBeReadIsRenderedAgain) {
+    TestApp();
+    QTemporaryDir home;
+    const std::string root = home.path().toStdString();
+    const DesktopFolders restored;
+    SettingsAndDesktopIn(root);
+    const std::string folder = root + "/Home";
+    PrepareHome(folder);
+    ChooseTheTestDeck(root + "/share", folder);
+    const auto drawnWithTheDeck = [](ProgramRun& run) {
+        const CardPictures& pictures = run.root->Board().pictures;
+        const SheetCell heart = CellOfCard(30);
+        EXPECT_EQ(pictures.Sheet().pixelColor(heart.x + 35, heart.y + 48), QColor(255, 0, 0));
+        EXPECT_EQ(pictures.LargeBack().pixelColor(35, 48), QColor(255, 255, 0));
+    };
+    {
+        ProgramRun first;
+        ASSERT_TRUE(first.Start(folder));
+        drawnWithTheDeck(first);
+    }
+    const std::string cache = root + "/cache/Quorvane/decks";
+    const std::vector<std::string> cached = ListFiles(cache, ".png");
+    ASSERT_FALSE(cached.empty());
+    std::map<std::string, std::optional<std::string>> whole;
+    for (const std::string& file : cached) whole[file] = ReadWholeFile(JoinPath(cache, file));
+    for (const std::string kind : kKinds) {
+        SCOPED_TRACE(kind);
+        for (const std::string& file : cached) {
+            const std::string path = JoinPath(cache, file);
+            if (kind == kSpoilt)
+                SpoilPng(path);
+            else
+                Spoil(kind, path, whole[file]->size() / 2);
+        }
+        ProgramRun run;
+        ASSERT_TRUE(run.Start(folder));
+        EXPECT_TRUE(run.boxes.empty()) << run.boxes.front().text;
+        drawnWithTheDeck(run);
+        for (const std::string& file : cached)
+            EXPECT_EQ(ReadWholeFile(JoinPath(cache, file)), whole[file]) << file;
+    }
 }
