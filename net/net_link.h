@@ -112,6 +112,8 @@ class NetLink : public NetPort {
         return !events_.empty() || !held_.empty() || !joinAnswers_.empty() ||
                (session_ && (session_->HasLines() || session_->SeatsWaiting()));
     }
+    // A wait for the peers is running: whatever runs now runs inside it.
+    bool Waiting() const { return waits_ > 0; }
     // True once the peer's hello has been handled (or it has gone further, or away).
     bool Greeted(int peer) const;
 

@@ -85,6 +85,7 @@ AppRoot::AppRoot(std::string appFolder) : appFolder_(std::move(appFolder)) {
     windows.showHelp = [this](const std::string& topic) {
         if (keys_) keys_->ShowHelp(topic);
     };
+    windows.flowWaits = [this] { return FlowWaits(); };
     recordsWindows_ = std::make_unique<RecordsWindows>(std::move(windows));
     windowPort_.ConnectRecordsWindows(*recordsWindows_);
     windowPort_.ConnectLayout(&board_->layout);

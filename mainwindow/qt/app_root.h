@@ -31,6 +31,7 @@
 #include "platform/qt/qt_media_check.h"
 #include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_sounds.h"
+#include "platform/standing_boxes.h"
 #include "records/game_records.h"
 
 class AvatarRemarks;
@@ -108,6 +109,10 @@ class AppRoot {
     void ComposeDialogWindows();
     // The Internet game: its link is the network port; the connection command opens it.
     void ComposeInternetGame();
+    // The game's flow waits below whatever runs now, for the other machines of an Internet game
+    // or in a pause or a card's glide between their lines: a window opened now must not hold it
+    // up.
+    bool FlowWaits();
     QImage BackgroundPicture() const;
     void ShowAvatar(bool on);
     std::optional<std::vector<std::string>> ImportAvatar();
@@ -126,7 +131,9 @@ class AppRoot {
     QtSounds sounds_;
     QtMediaCheck media_;
     FrmBrivo window_;
-    QtDialogs dialogs_{&window_};
+    QtDialogs qtDialogs_{&window_};
+    // Every box of the program: one that only tells stands while the flow waits below it.
+    StandingBoxes dialogs_{qtDialogs_, [this] { return FlowWaits(); }};
     // The dialog windows by name, for the menus, the keys and the other windows.
     DialogTable dialogHost_{dialogs_};
     MainWindowStatus status_{StatusParts()};

@@ -42,6 +42,7 @@ std::optional<std::vector<std::string>> AppRoot::ImportAvatar() {
 void AppRoot::ComposeDialogWindows() {
     SettingsWindowsParts s{engine_, records_.Profile()};
     s.window = &window_;
+    s.flowWaits = [this] { return FlowWaits(); };
     s.lowColour = state_.ColorDepth > 0 && state_.ColorDepth < 16;
     s.currentPrefs = [this] { return profileTarget_->CurrentWorkingPrefs(); };
     s.applyPrefs = [this](const PreferenceValues& v, const PreferenceEffects& fx) {

@@ -18,8 +18,16 @@
 #include "net/number_cards.h"
 #include "net/qt/internet_game.h"
 #include "net/qt/net_windows.h"
+#include "platform/qt/standing_window.h"
 #include "records/profiles.h"
 #include "records/qt/records_windows.h"
+
+bool AppRoot::FlowWaits() {
+    // Only an Internet game has other machines waiting on this one's flow; a window waited for
+    // above the flow holds it already.
+    return game_.NetConnected != 0 && (pump_.Pumping() || internet_->link().Waiting()) &&
+           !WaitedForWindowOpen();
+}
 
 void AppRoot::ComposeInternetGame() {
     InternetGameParts p{engine_, chatSeq_, clock_};

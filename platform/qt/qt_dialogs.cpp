@@ -11,6 +11,8 @@
 #include <QSpacerItem>
 #include <memory>
 
+#include "platform/qt/standing_window.h"
+
 namespace {
 
 QMessageBox::StandardButtons ButtonsOf(int style) {
@@ -103,6 +105,7 @@ std::function<void(const std::string&)> QtDialogs::ShowBox(const std::string& te
                                                            std::function<void(int)> answered) {
     QMessageBox* box = NewMessageBox(text, style, title, parent_);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    MarkStanding(*box);
     // Modal as a box the player must answer, without a loop of its own: the caller has gone on.
     box->setWindowModality(Qt::ApplicationModal);
     QObject::connect(box, &QMessageBox::finished, box,

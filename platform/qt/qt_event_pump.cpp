@@ -10,5 +10,7 @@ void QtEventPump::Pump(bool allowInput, double maxWaitSeconds) {
     // all, and the caller, its time not yet up, would ask again at once, round and round.
     const int ms = maxWaitSeconds > 0 ? static_cast<int>(std::ceil(maxWaitSeconds * 1000.0)) : 0;
     QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    ++depth_;
     loop.exec(allowInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    --depth_;
 }

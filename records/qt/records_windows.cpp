@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "platform/file_util.h"
+#include "platform/qt/standing_window.h"
 #include "platform/vb_strings.h"
 #include "records/qt/frm_about.h"
 #include "records/qt/frm_custom.h"
@@ -86,8 +87,9 @@ RestoreOutcome RecordsWindows::RestoreGame() {
 // --- Scores, comments, tips, about --------------------------------------------------------
 
 void RecordsWindows::ShowScores(int statsMode) {
-    FrmScoreStat scores({p_.g, p_.profile, p_.sv.dialogs, p_.sv.sounds, statsMode}, p_.window);
-    scores.exec();
+    OpenWindow(
+        *new FrmScoreStat({p_.g, p_.profile, p_.sv.dialogs, p_.sv.sounds, statsMode}, p_.window),
+        p_.flowWaits());
 }
 
 void RecordsWindows::ShowCustomComments() {
@@ -122,10 +124,10 @@ void RecordsWindows::ShowTips(bool showAtStartup) {
 }
 
 void RecordsWindows::ShowAbout() {
-    FrmAbout about(
-        {p_.g.AppFolder, p_.versionMajor, p_.versionMinor, p_.versionRevision, p_.sv.sounds},
-        p_.window);
-    about.exec();
+    OpenWindow(*new FrmAbout({p_.g.AppFolder, p_.versionMajor, p_.versionMinor, p_.versionRevision,
+                              p_.sv.sounds},
+                             p_.window),
+               p_.flowWaits());
 }
 
 // --- The tutorial -------------------------------------------------------------------------

@@ -43,9 +43,13 @@ struct RecordsWindowsParts {
     std::function<void()> commentFilesChanged{};
     // Opens the help at a topic; without it the help buttons are hidden.
     std::function<void(const std::string& topic)> showHelp{};
+    // True while the game's flow waits below for the other machines: the scores and the about
+    // box then stand while it goes on.
+    std::function<bool()> flowWaits{};
     // The hooks the program must set; an unset one is named in `check`.
     void NeedHooks(HookCheck& check) const {
         check.In("RecordsWindowsParts")
+            .Need("flowWaits", flowWaits)
             .Need("repaintTable", repaintTable)
             .Need("keyCommand", keyCommand)
             .Need("showHelp", showHelp);

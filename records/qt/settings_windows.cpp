@@ -4,6 +4,7 @@
 
 #include "board/qt/cls_dll.h"
 #include "platform/file_util.h"
+#include "platform/qt/standing_window.h"
 #include "records/folder_lists.h"
 #include "records/opponents_setup.h"
 #include "records/qt/frm_multi.h"
@@ -34,8 +35,7 @@ SetupLists OpponentLists(const std::string& appFolder) {
 }  // namespace
 
 void SettingsWindows::ShowSpeed() {
-    FrmSpeed form(p_.engine.g, p_.window);
-    form.exec();
+    OpenWindow(*new FrmSpeed(p_.engine.g, p_.window), p_.flowWaits());
 }
 
 bool SettingsWindows::ShowPreferences() {

@@ -39,9 +39,13 @@ struct SettingsWindowsParts {
     std::function<std::optional<std::vector<std::string>>()> importAvatar{};
     // Opens the help at a topic; without it the help buttons explain themselves.
     std::function<void(const std::string& topic)> showHelp{};
+    // True while the game's flow waits below for the other machines: the speed window then
+    // stands while it goes on.
+    std::function<bool()> flowWaits{};
     // The hooks the program must set; an unset one is named in `check`.
     void NeedHooks(HookCheck& check) const {
         check.In("SettingsWindowsParts")
+            .Need("flowWaits", flowWaits)
             .Need("currentPrefs", currentPrefs)
             .Need("applyPrefs", applyPrefs)
             .Need("background", background)

@@ -14,15 +14,20 @@ std::map<std::string, int MachineSetup::*> Numbers() {
             {"close", &MachineSetup::closeAt},     {"endwait", &MachineSetup::endOnWait},
             {"leave", &MachineSetup::leaveIfCut},  {"side", &MachineSetup::side},
             {"seed", &MachineSetup::seed},         {"local", &MachineSetup::localAfter},
-            {"think", &MachineSetup::think},       {"early", &MachineSetup::early}};
+            {"think", &MachineSetup::think},       {"early", &MachineSetup::early},
+            {"go", &MachineSetup::awaitGo}};
 }
 
 }  // namespace
 
 std::vector<std::string> MachineArgs(const MachineSetup& s) {
-    std::vector<std::string> args{
-        "host=" + std::to_string(s.host ? 1 : 0), "name=" + s.name, "folder=" + s.folder,
-        "competition=" + s.competition,           "hold=" + s.hold, "chat=" + s.chat};
+    std::vector<std::string> args{"host=" + std::to_string(s.host ? 1 : 0),
+                                  "name=" + s.name,
+                                  "folder=" + s.folder,
+                                  "competition=" + s.competition,
+                                  "hold=" + s.hold,
+                                  "chat=" + s.chat,
+                                  "open=" + s.open};
     for (const auto& [key, field] : Numbers()) args.push_back(key + "=" + std::to_string(s.*field));
     return args;
 }
@@ -46,6 +51,8 @@ std::optional<MachineSetup> MachineFromArgs(const std::vector<std::string>& args
             s.hold = value;
         else if (key == "chat")
             s.chat = value;
+        else if (key == "open")
+            s.open = value;
         else if (auto it = numbers.find(key); it != numbers.end())
             s.*(it->second) = std::atoi(value.c_str());
         else

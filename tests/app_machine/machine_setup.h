@@ -40,8 +40,8 @@ struct MachineSetup {
     // Host: the side piles' size (10, 15, 20 or 26 cards) chosen in Host Setup and Rules' rules;
     // 0 keeps the rules as they are.
     int side = 0;
-    // Host: the window or message box (its object name, or words of its text) the player leaves
-    // open, once it is shown, until the test puts a file "release" in the machine's folder; the
+    // The window or message box (its object name, or words of its text) the player leaves open,
+    // once it is shown, until the test puts a file "release" in the machine's folder; the
     // first one held is noted in "steps" as "held " and its name or text, and again as its
     // text changes while it stands open. Empty: none.
     std::string hold;
@@ -58,6 +58,14 @@ struct MachineSetup {
     // Once seated (the host: once every player it waits for is), the player types this line
     // into the chat window and sends it before the first deal ("" none).
     std::string chat;
+    // Once, as soon as another player's turn has begun (from the game's second turn on), the
+    // player opens this: "menu M R" chooses row R of menu M of the drawn menus, "key K" presses
+    // the key K ("F3") on the main window, "logging" the chat window's Start Logging from its
+    // title's pop-up ("" nothing).
+    std::string open;
+    // From the game's second turn on, the player makes no move of its own turn until the test
+    // puts a file "go" in the machine's folder; it notes in "steps" "awaiting go" as it waits.
+    int awaitGo = 0;
 };
 
 std::vector<std::string> MachineArgs(const MachineSetup& setup);

@@ -33,6 +33,7 @@ struct SettingsHost : ::testing::Test {
     // The main window's side, which these tests do not watch.
     SettingsWindowsParts Parts() {
         SettingsWindowsParts p{e, profile};
+        p.flowWaits = [] { return false; };
         p.currentPrefs = [] { return PreferenceValues{}; };
         p.applyPrefs = [](const PreferenceValues&, const PreferenceEffects&) {};
         p.background = [] { return QImage(); };

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -144,6 +145,7 @@ void AppMachine::Tick() {
     QTimer::singleShot(kTickMs, this, [this] { Tick(); });
     Poll();
     if (started_) fit_.Look();
+    if (ChooseFromPopup()) return;
     if (QWidget* modal = QApplication::activeModalWidget())
         AnswerModal(modal);
     else if (started_ && step_ != Step::Done)
@@ -380,6 +382,46 @@ bool AppMachine::SendChat() {
     return true;
 }
 
+// What the setup names, opened as a person does while another player is on turn.
+void AppMachine::OpenOnTheirTurn() {
+    opened_ = true;
+    Note("steps", "open " + s_.open + " at turn " + std::to_string(turnEnds_));
+    int menu = 0, row = 0;
+    if (std::sscanf(s_.open.c_str(), "menu %d %d", &menu, &row) == 2) {
+        opened_ = MenuCommand(menu, row);
+        return;
+    }
+    if (s_.open.rfind("key ", 0) == 0) {
+        if (QWidget* main = MainWindowOf())
+            QTest::keySequence(main, QKeySequence(QString::fromStdString(s_.open.substr(4))));
+        return;
+    }
+    // The chat's title takes a right press: its pop-up offers Start and Stop Logging.
+    auto* chat = Shown<QWidget>("frmChat");
+    auto* title = chat ? chat->findChild<QLabel*>("Label1") : nullptr;
+    if (s_.open != "logging" || !title) return;
+    QTest::mouseClick(title, Qt::RightButton);
+}
+
+// The chat title's pop-up, open: its Start Logging row is chosen.
+bool AppMachine::ChooseFromPopup() {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu || menu->objectName() != "Chat") return false;
+    for (QAction* action : menu->actions())
+        if (action->text() == "Start Logging")
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    return true;
+}
+
+// The player holds its turn until the test says go.
+bool AppMachine::AwaitingGo() {
+    if (!s_.awaitGo || turnEnds_ < 2 || g().Pturn != 1 || g().Pturn != lastTurn_) return false;
+    if (std::filesystem::exists(JoinPath(s_.folder, "go"))) return false;
+    if (!awaited_) Note("steps", "awaiting go at turn " + std::to_string(turnEnds_));
+    awaited_ = true;
+    return true;
+}
+
 void AppMachine::Press(QAbstractButton* button) {
     if (button && button->isVisible() && button->isEnabled())
         QTest::mouseClick(button, Qt::LeftButton, {}, PressPoint(*button));
@@ -586,6 +628,10 @@ void AppMachine::Act() {
                 if (G.NetResume == 1) Shot("resume_prompt");
                 return Press(deal);  // the host's game to resume, or a new one
             }
+            if (!s_.open.empty() && !opened_ && turnEnds_ >= 2 && G.Pturn >= 2 &&
+                G.Pturn == lastTurn_)
+                return OpenOnTheirTurn();
+            if (AwaitingGo()) return;
             if (s_.host && G.Pturn == 1 && Idle()) return ActHost();
             if (G.Pturn == 1 && Idle()) PlayTurn();
             return;

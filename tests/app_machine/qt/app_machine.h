@@ -58,6 +58,9 @@ class AppMachine : public QObject {
     void ChooseSlot(QWidget& dialog);
     void ChooseCompetition(QWidget& dialog);
     bool SendChat();
+    void OpenOnTheirTurn();
+    bool ChooseFromPopup();
+    bool AwaitingGo();
     void Act();
     void ActHost();
     void ActLocal();
@@ -97,7 +100,9 @@ class AppMachine : public QObject {
     bool held_ = false;        // the window the setup names has been held open
     std::string heldText_;     // what the box held open says now, as last noted
     bool released_ = false;
-    bool early_ = false;  // host: its early command chosen
+    bool early_ = false;    // host: its early command chosen
+    bool opened_ = false;   // what the setup names to open has been opened
+    bool awaited_ = false;  // its wait for the test's "go" has been noted
     qint64 nextTableNote_ = 0;
     qint64 connectAfter_ = 0;
     qint64 nextMove_ = 0;
