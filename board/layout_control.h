@@ -41,6 +41,10 @@ struct ControlGeom {
     // A label that widens to show its caption whole on one line (a player's name): as wide as
     // the caption where that is wider than laid out.
     bool AutoSize = false;
+    // A label whose text shows all its lines whole in its box: at FontSize where that fits, else
+    // at the largest smaller size that does (a remark in a large face, a long name in a narrow
+    // room).
+    bool FitText = false;
 
     bool operator==(const ControlGeom&) const = default;
 };

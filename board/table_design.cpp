@@ -42,8 +42,11 @@ void AddPileRows(FormModel& f) {
 
 void AddLabels(FormModel& f) {
     const auto label = ControlKind::Label;
-    for (int k = 1; k <= 3; ++k)
+    for (int k = 1; k <= 3; ++k) {
         f.Controls[ControlKey("LblWild", k)] = Make(label, 0, 0, kWildLabel, false);
+        // In the player's font size: a large one is made smaller to fit the value's box.
+        f.At("LblWild", k).FitText = true;
+    }
     f.Controls[ControlKey("Label9", 0)] = Make(label, 0, 0, kNoticeLabel, true);
     f.Controls[ControlKey("Label9", 1)] = Make(label, 0, 0, kInfoLabel, true);
     f.Controls[ControlKey("Label9", 2)] = Make(label, 0, 0, kRemarkLabel, true);
@@ -52,6 +55,10 @@ void AddLabels(FormModel& f) {
     for (int k = 1; k <= 2; ++k) f.At("Label9", k).FontSize = kMessageFontSize;
     // A name is shown whole, however wide its letters: the players tell each other by it.
     for (int k = 3; k <= 4; ++k) f.At("Label9", k).AutoSize = true;
+    // The remark is drawn in the player's font size where its lines fit its room, else smaller.
+    f.At("Label9", 2).FitText = true;
+    // The information line grows down for a long text; one too long for its room shows smaller.
+    f.At("Label9", 1).FitText = true;
     f.Controls[ControlKey("Label3", 0)] =
         Make(label, 0, 0, kHoldFrame, true, "Your HOLD piles -right click to see hidden cards");
     f.Controls[ControlKey("Label3", 1)] =

@@ -97,6 +97,9 @@ class TableLayout {
     // The part of the remark box (Label9 2) that the window shows: clear of every pile, frame
     // and text around it.
     BoxRect RemarkBox() const;
+    // The height the information line (Label9 1) may grow to for a long text: down to the
+    // player's row under it, never below the height the layout gives it.
+    double InfoLabelRoom() const;
     // The rules and level captions at the table's left edge, as high as they cover nothing, and
     // the emoticon around them.
     void PlaceRulesCaptions();
@@ -223,6 +226,8 @@ class TableLayout {
     void SizeBox(ControlGeom& c) const;
     void PlaceLabelsFourCentersMulti();
     void PlaceRemarkBesideCenter();
+    void PlaceOpponentNames();
+    void KeepInfoBeforeBand();
     bool RemarkRoomHoldsDealButton() const;
     void PlaceLabelsFourCentersTwo();
     void PlaceLabelsThreeCenters();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "board/table_design.h"
 #include "board/table_layout.h"
 
 void TableLayout::Place_Labels() {
@@ -23,6 +24,7 @@ void TableLayout::Place_Labels() {
         PlaceLabelsFourCentersTwo();
     else
         PlaceLabelsThreeCenters();
+    PlaceOpponentNames();
     PlaceRulesCaptions();
 }
 
@@ -31,16 +33,17 @@ namespace {
 constexpr double kRemarkGap = 2;
 // Between the information line and the player's depth band.
 constexpr double kInfoGap = 2;
+// Between a small opponent row's name and its fanned hand.
+constexpr double kNameGap = 2;
 
 bool StartsWith(std::string_view key, std::string_view prefix) {
     return key.substr(0, prefix.size()) == prefix;
 }
 
 // What the remark box keeps clear of: every pile of the table (shown now or once dealt), the
-// center block and the hold frames, the Deal button and the texts beside the piles. The values
-// of the centers' Kings stand above every other label, the remark box too. The rules and level
-// captions stand over it only where the table has no other place for them (a 640-pixel table of
-// four centers): the remark then starts under them.
+// center block and the hold frames, the Deal button and the texts beside the piles. The rules and
+// level captions stand over it only where the table has no other place for them (a 640-pixel table
+// of four centers): the remark then starts under them.
 bool RemarkKeepsClearOf(std::string_view key, const ControlGeom& c) {
     if (key == "Picture1_0") return false;  // the spare card that travels over the table
     for (std::string_view pile :
@@ -49,8 +52,10 @@ bool RemarkKeepsClearOf(std::string_view key, const ControlGeom& c) {
     for (std::string_view fixed : {"imgCenter", "cmdDeal", "Label1", "LabelPeek", "Label9_0",
                                    "Label9_1", "ImgAvatar", "ImgHold", "lblRules", "lblLevel"})
         if (key == fixed) return true;
-    // The players' names, where they are shown.
-    return c.Visible && StartsWith(key, "Label9_") && key != "Label9_2";
+    // The players' names, where they are shown, and the values of wild Kings while they show:
+    // they stand above the remark, over its lower lines.
+    return c.Visible &&
+           ((StartsWith(key, "Label9_") && key != "Label9_2") || StartsWith(key, "LblWild_"));
 }
 }  // namespace
 
@@ -65,6 +70,40 @@ BoxRect TableLayout::RemarkBox() const {
     }
     const ControlGeom& remark = Ctl("Label9", 2);
     return ClearOf({remark.Left, remark.Top, remark.Width, remark.Height}, others, kRemarkGap);
+}
+
+namespace {
+// The piles, frames and buttons under the information line that a long text must not reach.
+bool InfoKeepsClearOf(std::string_view key) {
+    for (std::string_view below : {"Picture7_", "Stack_", "PicCenter_", "Label3_"})
+        if (StartsWith(key, below)) return true;
+    return key == "ImgHold" || key == "cmdDeal" || key == "LabelPeek";
+}
+}  // namespace
+
+double TableLayout::InfoLabelRoom() const {
+    const ControlGeom& info = Ctl("Label9", 1);
+    double bottom = form_.Height;
+    for (const auto& [key, c] : form_.Controls) {
+        const bool across = c.Left < info.Left + info.Width && info.Left < c.Left + c.Width;
+        if (InfoKeepsClearOf(key) && across && c.Top > info.Top)
+            bottom = std::min(bottom, c.Top - kInfoGap);
+    }
+    return std::max(InfoLabelHeight(), bottom - info.Top);
+}
+
+// On a wide table of two players and three centers, the rows moved up or small cards bring the
+// player's side-pile band up into the information line's box under the centers: the line then
+// ends before the band at its deepest ("...WON with a margin of" with a name of twenty letters
+// ran onto it) and grows down beside it. On narrower tables the band stands at the line's left
+// end, where the line keeps its width.
+void TableLayout::KeepInfoBeforeBand() {
+    if (!Wide()) return;
+    ControlGeom& info = Ctl("Label9", 1);
+    const ControlGeom& band = Ctl("Stack", 1);
+    const bool onBand =
+        band.Top < info.Top + InfoLabelHeight() && band.Left < info.Left + info.Width;
+    if (onBand && band.Top + band.Height > info.Top) info.Width = band.Left - kInfoGap - info.Left;
 }
 
 void TableLayout::PlaceLabelsFourCentersMulti() {
@@ -218,4 +257,22 @@ void TableLayout::PlaceLabelsThreeCenters() {
     // between the center frame and the hand, touching neither.
     if (deal.Top < centerBottom)
         deal.Top = centerBottom + (HandRowTop - centerBottom - deal.Height) / 2;
+    KeepInfoBeforeBand();
+}
+
+// The name under a small opponent row of three or four players has the room from the left end
+// of the side pile's band to the first card of the fanned hand: a longer name, as wide as its
+// letters, ran under the fan. A name too wide for that room shows whole in a smaller face. The
+// normal row of two players leaves the name the room right of it, as wide as the name.
+void TableLayout::PlaceOpponentNames() {
+    const char* rows[] = {"Picture1", "Picture2", "Picture3"};
+    for (int p = 1; p <= 3; ++p) {
+        if (!form_.IsLoaded("Label9", p + 3)) continue;
+        ControlGeom& name = Ctl("Label9", p + 3);
+        const bool smallRow = NumPlayers > 2;
+        name.AutoSize = !smallRow;
+        name.FitText = smallRow;
+        name.Width = smallRow ? Ctl(rows[p - 1], 2).Left - kNameGap - name.Left
+                              : table_design::kNameLabel.Width;
+    }
 }

@@ -59,7 +59,9 @@ constexpr i32 VbColourOfRgb(unsigned rgb) {
 // The pile colour that goes with some installed backs, and the mat's default.
 constexpr i32 kGreyDeckColour = 0xC0C0C0;
 constexpr i32 kDefaultMatColour = 0x8000;
-constexpr i16 kMinFontSize = 6, kMaxFontSize = 36;
+// The font sizes the buttons offer: up to the largest at which both samples of the page show
+// their lines whole (at 15 points the picture background's sample loses its last line).
+constexpr i16 kMinFontSize = 6, kMaxFontSize = 14;
 
 class Preferences {
   public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/file_util.h"
+#include "records/preferences.h"
 #include "records/sign_in.h"
 #include "records/speed_settings.h"
 #include "shared/comment_record.h"
@@ -104,7 +105,7 @@ void CorrectLooks(PrefsRecord& p, const PrefsEnvironment& env, Corrector& fix) {
     if (p.DeckColor == 0)
         fix.Set(p.DeckColor, env.lowColour ? kDeckColorLowColour : kDeckColorHighColour,
                 "DeckColor");
-    fix.Range(p.FontSize, 6, 36, 12, "FontSize", "the labels' font size");
+    fix.Range(p.FontSize, kMinFontSize, kMaxFontSize, 12, "FontSize", "the labels' font size");
     if (p.BackgroundChoice < 0)
         fix.Told(p.BackgroundChoice, 0, "BackgroundChoice", "the background's number");
     fix.Range(p.SpeedLevel, 0, 5, 2, "SpeedLevel", "the computer's speed", SpeedShown);

@@ -124,5 +124,6 @@ void BoardShell::ApplyWidgets() {
         const int top = static_cast<int>(std::ceil(r.top));
         remark->setGeometry(left, top, static_cast<int>(std::floor(r.Right())) - left,
                             static_cast<int>(std::floor(r.Bottom())) - top);
+        FitTextToBox(*qobject_cast<QLabel*>(remark), layout.Ctl("Label9", 2).FontSize);
     }
 }

@@ -1,6 +1,7 @@
 #include "board/qt/layout_applier.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
@@ -44,10 +45,26 @@ int WidthOf(QWidget* w, const ControlGeom& c) {
     return std::max(Px(c.Width), text + m.left() + m.right() + 2 * label->margin() + 1);
 }
 
+// The smallest face a text is fitted down to: below it no text is read.
+constexpr double kSmallestFace = 4;
+// The steps by which a face is made smaller.
+constexpr double kFaceStep = 0.5;
+
+// Whether `text` in `font` takes no more than `box`, wrapped at its words where `wrap`.
+bool TextFits(const QFont& font, const QString& text, QSize box, bool wrap) {
+    int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
+    if (wrap) flags |= Qt::TextWordWrap;
+    const QRect room(0, 0, wrap ? box.width() : 100000, 100000);
+    const QSize need = QFontMetrics(font).boundingRect(room, flags, text).size();
+    return need.width() <= box.width() && need.height() <= box.height();
+}
+
 void Place(QWidget* w, const ControlGeom& c) {
     SetText(w, c);
     SetFontSize(w, c);
     w->setGeometry(Px(c.Left), Px(c.Top), WidthOf(w, c), Px(c.Height));
+    if (auto* label = qobject_cast<QLabel*>(w); label && c.FitText)
+        FitTextToBox(*label, c.FontSize);
     w->setEnabled(c.Enabled);
     w->setToolTip(QString::fromStdString(c.ToolTip));
     w->setProperty(kPictureProperty, QString::fromStdString(c.Picture));
@@ -56,6 +73,19 @@ void Place(QWidget* w, const ControlGeom& c) {
 }
 
 }  // namespace
+
+void FitTextToBox(QLabel& label, double pointSize) {
+    const int m = label.margin();
+    const QSize box = label.contentsRect().adjusted(m, m, -m, -m).size();
+    QFont font = label.font();
+    double size = pointSize;
+    for (; size > kSmallestFace; size -= kFaceStep) {
+        font.setPointSizeF(size);
+        if (TextFits(font, label.text(), box, label.wordWrap())) break;
+    }
+    font.setPointSizeF(std::max(size, kSmallestFace));
+    if (font != label.font()) label.setFont(font);
+}
 
 QWidget* MakeDefaultTableWidget(const std::string&, const ControlGeom& c, QWidget* table) {
     switch (c.Kind) {

@@ -3,6 +3,7 @@
 // the table widget whose object name is the control's key ("Picture7_3", "cmdDeal"), placed at
 // absolute pixel positions. Widgets the table lacks are made on the way; widgets of controls
 // the model has unloaded are removed.
+#include <QLabel>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -19,6 +20,10 @@ QWidget* MakeDefaultTableWidget(const std::string& key, const ControlGeom& c, QW
 
 void ApplyLayout(const FormModel& model, QWidget* table,
                  const TableWidgetFactory& make = MakeDefaultTableWidget);
+
+// Gives `label` the largest face up to `pointSize` at which its text shows all its lines whole in
+// the label's box, wrapped as the label wraps it.
+void FitTextToBox(QLabel& label, double pointSize);
 
 // The dynamic property naming the picture a widget shows ("EmptyPic", "imgCenterV"); the card
 // drawing reads it.

@@ -10,6 +10,7 @@
 #include "board/background_choice.h"
 #include "board/qt/box_damage.h"
 #include "board/qt/card_pictures.h"
+#include "board/qt/layout_applier.h"
 #include "board/qt/table_view.h"
 #include "engine/shared_helpers.h"
 #include "platform/file_util.h"
@@ -82,8 +83,15 @@ void QtBoard::FitInfoLabel(ControlGeom& label) {
     auto* widget = parts_.view.findChild<QLabel*>("Label9_1", Qt::FindDirectChildrenOnly);
     if (!widget) return;
     widget->setText(QString::fromStdString(label.Caption));
+    // Measured in its own face: a text made smaller to fit leaves the next one its size.
+    QFont face = widget->font();
+    face.setPointSizeF(label.FontSize);
+    widget->setFont(face);
     const int needed = widget->heightForWidth(widget->width());
-    label.Height = std::max(label.Height, static_cast<double>(needed));
+    // Down to the player's row at most: a longer text (names of twenty wide letters) is made
+    // smaller to fit there, where it ran onto the side pile's band.
+    label.Height =
+        std::clamp(static_cast<double>(needed), label.Height, parts_.layout.InfoLabelRoom());
     widget->resize(widget->width(), static_cast<int>(std::lround(label.Height)));
 }
 
@@ -92,6 +100,7 @@ void QtBoard::ShowLabel(const std::string& key, const ControlGeom& label) {
     if (auto* widget = parts_.view.findChild<QLabel*>(QString::fromStdString(key),
                                                       Qt::FindDirectChildrenOnly)) {
         widget->setText(QString::fromStdString(label.Caption));
+        if (label.FitText) FitTextToBox(*widget, label.FontSize);
         widget->setVisible(label.Visible);
     }
     Refresh();
@@ -114,10 +123,20 @@ void QtBoard::DrawTable() {
 
 // The value a King stands for, under its center pile: the labels are widgets over the table, so
 // each change of the model is shown on them at once, not at the next layout.
+// The remark's room keeps clear of the values shown: it is placed again when one shows or goes.
 void QtBoard::ShowWildLabels() {
     const FormModel& f = parts_.layout.Form();
-    for (int k = 1; k <= kMaxCenters; ++k)
-        if (f.IsLoaded("LblWild", k)) ShowLabel(ControlKey("LblWild", k), f.At("LblWild", k));
+    bool shownOrGone = false;
+    for (int k = 1; k <= kMaxCenters; ++k) {
+        if (!f.IsLoaded("LblWild", k)) continue;
+        const std::string key = ControlKey("LblWild", k);
+        const auto* widget = parts_.view.findChild<QWidget*>(QString::fromStdString(key),
+                                                             Qt::FindDirectChildrenOnly);
+        shownOrGone = shownOrGone ||
+                      (widget && widget->isVisibleTo(&parts_.view) != f.At("LblWild", k).Visible);
+        ShowLabel(key, f.At("LblWild", k));
+    }
+    if (shownOrGone) parts_.showWidgets();
 }
 
 void QtBoard::FollowLayoutRequests() {

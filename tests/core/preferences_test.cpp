@@ -53,7 +53,7 @@ TEST(Preferences, TheSameDeckAgainChangesNothing) {
 
 TEST(Preferences, AnUnappliedBackIsDroppedByAnotherPage) {
     PreferenceValues v;
-    v.FontSize = 14;
+    v.FontSize = 13;
     Preferences d = Dialog(v);
     d.ShowPage(PrefsPage::Backs);
     d.BackScrolled(3);
@@ -64,7 +64,7 @@ TEST(Preferences, AnUnappliedBackIsDroppedByAnotherPage) {
     EXPECT_TRUE(fx.labels);
     EXPECT_FALSE(fx.cardBacks);
     EXPECT_EQ(d.applied().BackStyle, 0);
-    EXPECT_EQ(d.applied().FontSize, 15);
+    EXPECT_EQ(d.applied().FontSize, 14);
 }
 
 TEST(Preferences, ABackTakesItsColourExceptTheFirstOneWithTheOldDecks) {
@@ -139,12 +139,12 @@ TEST(Preferences, NoGameSoundsSilencesAndKeepsTheCardSounds) {
 
 TEST(Preferences, TheFontSizeStaysReadable) {
     PreferenceValues v;
-    v.FontSize = 35;
+    v.FontSize = 13;
     Preferences d = Dialog(v);
     d.ShowPage(PrefsPage::Font);
     d.FontSizeStep(1);
     d.FontSizeStep(1);
-    EXPECT_EQ(d.pending().fontSize, 36);
+    EXPECT_EQ(d.pending().fontSize, 14);
     for (int i = 0; i < 40; ++i) d.FontSizeStep(-1);
     EXPECT_EQ(d.pending().fontSize, 6);
 }

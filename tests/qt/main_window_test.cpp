@@ -437,12 +437,12 @@ TEST_F(ProfiledWindow, AnAppliedPreferencesPageReachesTheTable) {
 
     // "Font and Background": colour, size and backdrop of the remarks.
     v.FontColor = 0x0000FF;
-    v.FontSize = 16;
+    v.FontSize = 14;
     v.FontBackdrop = true;
     PreferenceEffects font;
     font.labels = font.redraw = true;
     ApplyPreferences(parts, v, font);
-    EXPECT_EQ(shell->layout.Ctl("Label9", 2).FontSize, 16);
+    EXPECT_EQ(shell->layout.Ctl("Label9", 2).FontSize, 14);
     EXPECT_EQ(target->CurrentWorkingPrefs().FontColor, 0x0000FF);
     auto* remarks = shell->view->findChild<QLabel*>("Label9_2");
     ASSERT_TRUE(remarks);
@@ -456,7 +456,7 @@ TEST_F(ProfiledWindow, AnAppliedPreferencesPageReachesTheTable) {
     ASSERT_TRUE(
         ReadRecord(RecordFile(JoinPath(folder, "Data/Prefs.sav"), PrefsRecord::kSize), 2, ada));
     EXPECT_EQ(ada.FaceDeck, 2);
-    EXPECT_EQ(ada.FontSize, 16);
+    EXPECT_EQ(ada.FontSize, 14);
     EXPECT_EQ(ada.FontColor, 0x0000FF);
 }
 

@@ -1,0 +1,223 @@
+// The table of the whole program with the longest names a player can give and every font size
+// Preferences offers: every name and every message line shows all its lines whole in its own
+// box, laid out with its own font, width and word wrap, and lies on no card, pile, frame or
+// other text. The program is driven through its Opponents Setup, Preferences and Display Size
+// rows, on a 1024 x 768 screen, with two, three and four players.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QTabWidget>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/qt/board_shell.h"
+#include "board/qt/qt_board.h"
+#include "board/qt/table_view.h"
+#include "mainwindow/command_gate.h"
+#include "mainwindow/menu_commands.h"
+#include "mainwindow/qt/menu_controller.h"
+#include "tests/qt/dealt_program.h"
+#include "tests/qt/offscreen_screen.h"
+#include "tests/support/qt/window_fit.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Twenty of the widest letter: the longest name a player or a personality can have.
+const std::string kLongName(20, 'W');
+
+// The display modes a table of `players` offers through Options > Display Size: small cards
+// with the rows moved up only for three and four players.
+std::vector<int> DisplayModes(int players) {
+    return players == 2 ? std::vector<int>{0, 1, 2} : std::vector<int>{0, 1, 2, 3};
+}
+
+// The lines the table writes at their longest, each with the names at their longest.
+struct Lines {
+    std::string notice, info, remark;
+};
+
+std::vector<Lines> LongestLines(const std::string& n) {
+    const std::string won =
+        "That was the last card, " + n +
+        " WON with a margin of  24 ! Were you SLEEPING?\nYou had 24 cards left!";
+    const std::string lost = "That was your LAST CARD! OK, so you won!!!  " + n +
+                             " needs more memory...\n(" + n + " had 24 cards left.)";
+    return {
+        {" CLEARING Opponents's Cards ", "It was a tie...\nWe flipped for it.",
+         n + " won the toss --\nSo " + n + " goes FIRST!"},
+        {" CLEARING Player Hold ",
+         "UNBELIEVABLY BRIVOUS!\nWe're out of cards.\nI can't deal anymore.",
+         "You tossed the Stalemated game. Press F2 to start a new game or select New Game from the "
+         "menu."},
+        {"WAITING for Opponent", won, n + "\nGames Won: 0\nGames Lost: 1"},
+        {"", lost, "\nWelcome " + n + " to Brivo's World"},
+        {"", "\nMurphy's Law strikes again!", "Some people like to watch...\n\nCHEATER"},
+        {"", n + " SIDE :  20", "Take your time. I'll just shuffle my thoughts."},
+        {"", "You played a King there when your side card would have fit!",
+         n + " has the highest card.\n" + n + " goes FIRST!"},
+    };
+}
+
+// A first start on a 1024 x 768 screen by a player of the longest name, who has a personality of
+// the longest name beside the shipped ones.
+struct LongNamesAt1024 : DealtProgram {
+    ScreenOfSize screen{QSize(1024, 768)};
+
+    LongNamesAt1024() { modals.player = QString::fromStdString(kLongName); }
+    void SetUp() override {
+        DealtProgram::SetUp();
+        // Brivo's file, pictures, sounds and avatar under the long name.
+        const std::string folder = home.path().toStdString() + "/Quorvane";
+        for (const auto& e : fs::directory_iterator(folder + "/Data/PMS")) {
+            const std::string file = e.path().filename().string();
+            if (file.rfind("Brivo", 0) == 0)
+                fs::copy(e.path(), folder + "/Data/PMS/" + kLongName + file.substr(5),
+                         fs::copy_options::recursive);
+        }
+        fs::copy(folder + "/Avatars/Brivo.jpg", folder + "/Avatars/" + kLongName + ".jpg");
+    }
+    TableLayout& Layout() { return root->Board().layout; }
+    QWidget& Table() { return *root->Board().view; }
+
+    // Opponents Setup: `players` - 1 opponents, each the personality of the longest name, and
+    // the game Done deals, up to the player's turn.
+    void PlayAgainstLongNames(int players) {
+        modals.Expect("frmMulti", [players](QWidget& setup) {
+            setup.findChild<QAbstractButton*>(QString("Option1_%1").arg(players - 2))->click();
+            for (int seat = 0; seat < players - 1; ++seat) {
+                setup.findChild<QAbstractButton*>(QString("CmdSetup_%1").arg(seat))->click();
+                auto* list = setup.findChild<QComboBox*>("CboOpponent");
+                const int i = list->findText(QString::fromStdString(kLongName));
+                ASSERT_GE(i, 0);
+                list->setCurrentIndex(i);
+                emit list->activated(i);
+                setup.findChild<QAbstractButton*>("CmdApply")->click();
+            }
+            setup.findChild<QAbstractButton*>("cmdDone")->click();
+        });
+        Key(Qt::Key_F10);
+        ASSERT_TRUE(modals.Closed());
+        ASSERT_TRUE(WaitFor([&] {
+            const Game& g = G();
+            return g.NumPlayers == players && g.Pturn == 1 && !g.Dealing && !g.ComputerBusy &&
+                   !g.PlayRunning;
+        }));
+    }
+    // Options > Display Size: Make Display Smaller/Normal and Move Cards Up/Down, as needed.
+    void ShowDisplayMode(int mode) {
+        MenuCommands& menu = root->Menus().Commands();
+        if (Layout().DisplayMode / 2 != mode / 2) menu.Run(menu::kOptions, 13, 1);
+        if (Layout().DisplayMode % 2 != mode % 2) menu.Run(menu::kOptions, 13, 0);
+        ASSERT_EQ(Layout().DisplayMode, mode);
+    }
+    // The table's texts whole and clear of everything else, with each of the longest lines.
+    void CheckLines(const std::string& where, Findings& out) {
+        BoardPort& board = *root->Board().board;
+        for (int c = 1; c <= G().NumCenters; ++c) board.SetWildLabel(c, " 12 ");
+        int set = 0;
+        for (const Lines& l : LongestLines(kLongName)) {
+            ++set;
+            board.SetMessage(0, l.notice);
+            board.SetMessage(1, l.info);
+            board.SetMessage(2, l.remark);
+            QApplication::processEvents();
+            const std::string here = where + ", lines " + std::to_string(set);
+            CheckTextsFit(Main(), here, out);
+            CheckTextOverlaps(Table(), Layout().Form(), here, out);
+        }
+        for (int line = 0; line < 3; ++line) board.SetMessage(line, "");
+        for (int c = 1; c <= G().NumCenters; ++c) board.SetWildLabel(c, "");
+    }
+};
+
+// Two, three and four players, every display mode, every font size the Preferences' buttons
+// offer (read off the page's sample as it grows, Apply pressed at each) and the table's lines at
+// their longest with names of twenty W: each text shows all its lines whole in its box and lies
+// on nothing else; the page's samples show theirs whole too. The remark is drawn in the chosen
+// size where its lines fit its room ("Take your time. I'll just shuffle my thoughts." at 14 points
+// beside the centers of four players with the rows up: four lines of 23 in 117), else smaller.
+TEST_F(LongNamesAt1024, EveryTextShowsWholeAtEveryFontSize) {
+    Findings found;
+    std::vector<double> offered;
+    for (int players : {2, 3, 4}) {
+        PlayAgainstLongNames(players);
+        for (int mode : DisplayModes(players)) {
+            ShowDisplayMode(mode);
+            const std::string table =
+                std::to_string(players) + " players, display mode " + std::to_string(mode);
+            offered.clear();
+            modals.Expect("frmOptions", [&](QWidget& w) {
+                w.findChild<QTabWidget*>("tbsOptions")->setCurrentIndex(2);
+                auto* sample = w.findChild<QLabel*>("LblFont_0");
+                for (int i = 0; i < 40; ++i) w.findChild<QAbstractButton*>("CmdSz_1")->click();
+                while (offered.empty() || sample->font().pointSizeF() > offered.back()) {
+                    offered.push_back(sample->font().pointSizeF());
+                    w.findChild<QAbstractButton*>("CmdApply")->click();
+                    const std::string where =
+                        table + ", font " + std::to_string(int(offered.back()));
+                    CheckTextsFit(w, where, found);
+                    CheckLines(where, found);
+                    w.findChild<QAbstractButton*>("CmdSz_0")->click();
+                }
+                static_cast<QDialog&>(w).reject();
+            });
+            root->Menus().Commands().Run(menu::kOptions, 2);
+            ASSERT_TRUE(modals.Closed());
+        }
+    }
+    EXPECT_EQ(offered.front(), 6);
+    EXPECT_EQ(offered.back(), 14);
+    for (const std::string& f : found) ADD_FAILURE() << f;
+    // The last table: four players, small cards with the rows up, at 14 points.
+    ShowDisplayMode(1);
+    root->Board().board->SetMessage(2, "Take your time. I'll just shuffle my thoughts.");
+    auto* remark = Table().findChild<QLabel*>("Label9_2", Qt::FindDirectChildrenOnly);
+    EXPECT_EQ(remark->geometry(), QRect(295, 233, 131, 117));
+    EXPECT_EQ(remark->font().pointSizeF(), 14);
+}
+
+// The name under a small opponent row stands in the room from the left end of the side pile's
+// band to 2 before the first card of the fanned hand, and shows all twenty W there, in a face
+// smaller than the names' 8 points: four players on a 1024-pixel table have the first row's side
+// pile at 80, its band from 80 - 3 - 24 x 2.25 = 23 and the fan from (80 + 59 / 2 + 10) + 59 / 4
+// = 120 + 15 = 135, so 110 wide; three players from 250: 193 and 290 + 15 = 305, 110 wide too.
+// The player's own name and the opponent's on a two-player table keep the names' face, widened
+// to the name.
+TEST_F(LongNamesAt1024, TheNamesShowWholeClearOfTheFannedHands) {
+    const struct {
+        int players;
+        QRect firstOpponent;
+    } cases[] = {{2, QRect()}, {3, QRect(193, 85, 110, 17)}, {4, QRect(23, 85, 110, 17)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.players);
+        PlayAgainstLongNames(c.players);
+        for (int seat = 3; seat <= c.players + 2; ++seat) {
+            auto* name = Table().findChild<QLabel*>(QString("Label9_%1").arg(seat),
+                                                    Qt::FindDirectChildrenOnly);
+            ASSERT_TRUE(name);
+            EXPECT_EQ(name->text().toStdString(), kLongName);
+            const bool smallRow = seat > 3 && c.players > 2;
+            if (smallRow) {
+                EXPECT_LT(name->font().pointSizeF(), 8);
+            } else {
+                EXPECT_EQ(name->font().pointSizeF(), 8);
+            }
+            if (seat == 4 && smallRow) {
+                EXPECT_EQ(name->geometry(), c.firstOpponent);
+            }
+        }
+        Findings found;
+        CheckTextsFit(Main(), "names", found);
+        CheckTextOverlaps(Table(), Layout().Form(), "names", found);
+        for (const std::string& f : found) ADD_FAILURE() << f;
+    }
+}
+
+}  // namespace
