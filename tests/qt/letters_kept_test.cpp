@@ -347,8 +347,9 @@ TEST_F(LettersKept, EveryBoxThatFillsAFieldKeepsItsLengthWholeAndRefusesOneMore)
          [&](const QString& t) { return LabelShows(run, "Label9_3", t); }},
     };
     // The players' setup windows offer every file of their folders, some put there by hand:
-    // Opponents Setup's personality, picture and comment file, and Internet Players Setup's
-    // picture, are chosen for the first opponent and saved.
+    // Opponents Setup's personality, picture and comment file and Internet Players Setup's
+    // picture are chosen for the first opponent and saved, and Opponents Setup's picture for the
+    // player.
     const auto opponentsSetup = [&](const std::function<void(QWidget*)>& act) {
         run.OnWindow("frmMulti", [act](QWidget* w) {
             act(w);
@@ -479,6 +480,25 @@ TEST_F(LettersKept, EveryBoxThatFillsAFieldKeepsItsLengthWholeAndRefusesOneMore)
              return seat1([&](const SeatRecord& s) { return s.Comments == t.toStdString(); });
          },
          [&](const QString& t) { return listShows("CboComment", t); }},
+        {"Opponents Setup: player's picture", 7, 30,
+         [&](const QString& t) {
+             putFile("Avatars/Ruun.jpg", "Avatars/" + t.toStdString());
+             opponentsSetup([&](QWidget* w) {
+                 Click(w, "CmdSetup_3");
+                 w->findChild<QScrollBar*>("HScrollAvatar")->setValue(avatarAt(t));
+                 Click(w, "CmdApply");
+             });
+         },
+         [&](const QString& t) { return g.PlayerAvatar == t.toStdString(); },
+         [&](const QString& t) {
+             int shown = -1;
+             opponentsSetup([&](QWidget* w) {
+                 Click(w, "CmdSetup_3");
+                 shown = w->findChild<QScrollBar*>("HScrollAvatar")->value();
+             });
+             return shown == avatarAt(t);
+         },
+         ".jpg"},
     };
     const auto whole = [](const Case& c) {
         return kLong.mid(c.from, c.width - qstrlen(c.ending)) + c.ending;
