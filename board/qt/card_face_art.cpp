@@ -327,9 +327,12 @@ void PaintNumberCard(QPainter& p, const QRectF& cell, int rank, int design) {
     p.restore();
 }
 
-QImage NumberCardImage(int rank, int design, qreal dpr) {
-    QImage img = BlankImage(kCardWidth, kCardHeight, dpr);
+QImage NumberCardImage(int rank, int design, qreal dpr, QSize size) {
+    QImage img = BlankImage(size.width(), size.height(), dpr);
     QPainter p(&img);
+    // A small card is the normal one shrunk whole, so its corner indices and "wild" keep their
+    // places and stay clear of the rank.
+    p.scale(qreal(size.width()) / kCardWidth, qreal(size.height()) / kCardHeight);
     PaintNumberCard(p, QRectF(0, 0, kCardWidth, kCardHeight), rank, design);
     return img;
 }

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QRectF>
 
+#include "board/card_geometry.h"
+
 // Face of card 1-52 (suit row (n - 1) / 13, rank column (n - 1) % 13) filling `cell`.
 void PaintCardFace(QPainter& p, const QRectF& cell, int card);
 
@@ -15,7 +17,9 @@ QImage BuildStandardSheet(qreal dpr);
 // Number-only designs 0 (the plain one) to 5 ("Tessik", "Artsy", "Shout", "Brivo's", "Viking").
 constexpr int kNumberDesigns = 6;
 void PaintNumberCard(QPainter& p, const QRectF& cell, int rank, int design);
-QImage NumberCardImage(int rank, int design, qreal dpr);
+// The face of `rank` in `design` at `size` (a normal or a small card).
+QImage NumberCardImage(int rank, int design, qreal dpr,
+                       QSize size = QSize(kCardWidth, kCardHeight));
 
 // The text a card's rank is shown with: "A", "2" ... "10", "J", "Q", "K".
 QString RankText(int rank);

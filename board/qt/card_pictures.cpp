@@ -69,7 +69,11 @@ void CardPictures::MakeCardFiles() {
 
 void CardPictures::LoadFaceDeck(int design) {
     design_ = design >= 0 && design < kNumberDesigns ? design : 0;
-    for (int rank = 1; rank <= 13; ++rank) numbers_[rank] = NumberCardImage(rank, design_, dpr_);
+    for (int rank = 1; rank <= 13; ++rank) {
+        numbers_[rank] = NumberCardImage(rank, design_, dpr_);
+        smallNumbers_[rank] =
+            NumberCardImage(rank, design_, dpr_, QSize(kSmallCardWidth, kSmallCardHeight));
+    }
 }
 
 void CardPictures::SetPlainBack(Rgb colour) {
@@ -96,7 +100,7 @@ void CardPictures::SetPlaceholderStyle(bool wood) {
 QImage CardPictures::PictureFor(const CardLook& look) const {
     switch (look.picture) {
         case CardPicture::NumberFace:
-            return look.face >= 1 && look.face <= 13 ? numbers_[look.face] : QImage();
+            return NumberFace(look.face, false);
         case CardPicture::SheetFace:
             return look.face >= 1 ? fullFaces_[ReducedCard(look.face)] : FullFace(look.face);
         case CardPicture::SmallFace:
@@ -111,6 +115,11 @@ QImage CardPictures::PictureFor(const CardLook& look) const {
             return emptySmall_;
     }
     return QImage();
+}
+
+QImage CardPictures::NumberFace(int rank, bool small) const {
+    if (rank < 1 || rank > 13) return QImage();
+    return small ? smallNumbers_[rank] : numbers_[rank];
 }
 
 const QImage& CardPictures::Memo(const QString& key, const std::function<QImage()>& make) const {

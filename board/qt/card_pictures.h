@@ -1,8 +1,8 @@
 #pragma once
 // The pictures card drawing copies from: the current face sheet and its small faces, the number
-// images of the current number design, the large and small backs, and the empty-pile
-// placeholders of the current style. Everything is made once per change of deck, design, back or
-// style, so drawing a card is a copy.
+// images of the current number design at both card sizes, the large and small backs, and the
+// empty-pile placeholders of the current style. Everything is made once per change of deck, design,
+// back or style, so drawing a card is a copy.
 #include <QHash>
 #include <QImage>
 #include <QString>
@@ -41,6 +41,8 @@ class CardPictures {
     // The picture a look shows, at its card size.
     QImage PictureFor(const CardLook& look) const;
     QImage FullFace(int card) const;
+    // The number face of rank 1-13 at the normal or the small card size; null for other ranks.
+    QImage NumberFace(int rank, bool small) const;
     const QImage& LargeBack() const { return backLarge_; }
     const QImage& SmallBack() const { return backSmall_; }
     const QImage& EmptyPic() const { return emptyLarge_; }
@@ -60,7 +62,7 @@ class CardPictures {
     QImage sheet_;
     std::array<QImage, 53> fullFaces_{};
     std::array<QImage, 53> smallFaces_{};
-    std::array<QImage, 14> numbers_{};
+    std::array<QImage, 14> numbers_{}, smallNumbers_{};
     QImage plainLarge_, plainSmall_;
     QImage backLarge_, backSmall_;
     QImage emptyLarge_, emptySmall_;

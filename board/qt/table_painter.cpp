@@ -230,8 +230,12 @@ QImage CardBoxPicture(const std::string& key, const ControlGeom& c, const ModelC
                       const CardPictures& pictures) {
     const BoxFace* face = boxes.FaceOf(key);
     if (!face || !face->painted || !c.Picture.empty()) return NamedPicture(c.Picture, pictures, c);
+    const bool small = c.Width < kSmallBoxBelow;
+    // A number face is one picture for every row, drawn at the size of the box it lands in.
+    if (face->look.picture == CardPicture::NumberFace)
+        return pictures.NumberFace(face->look.face, small);
     CardLook sized = face->look;
-    sized.picture = SizedFor(sized.picture, c.Width < kSmallBoxBelow);
+    sized.picture = SizedFor(sized.picture, small);
     // A face the small set does not hold keeps its own picture.
     const QImage picture = pictures.PictureFor(sized);
     return picture.isNull() ? pictures.PictureFor(face->look) : picture;
