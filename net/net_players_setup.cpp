@@ -176,8 +176,12 @@ bool NetPlayersSetup::SavePlayer() {
     if (ChosenFilesRefused(avatar, comments)) return false;
     own.Avatar = avatar;
     own.Comments = comments;
+    // The profile's record takes the player's picture from the one in use.
+    const std::string pictureBefore = g.PlayerAvatar;
+    g.PlayerAvatar = avatar;
     if (!parts_.saveProfile()) {
         own = before;
+        g.PlayerAvatar = pictureBefore;
         parts_.dialogs.MsgBox("Here's the problem:\nThe player file could not be written.",
                               mb::OkOnly | mb::Exclamation, kErrorTitle);
         return false;

@@ -39,6 +39,7 @@ void WindowProfileTarget::TakeWorkingPrefs(const WorkingPrefs& w) {
     BoardLooks& looks = p_.looks;
     kept_ = w;
     g.PlayerName = w.PlayerName;
+    g.PlayerAvatar = w.PlayerAvatar;
     g.NumPlayers = w.NumPlayers;
     g.NumCenters = w.NumCenters;
     g.SpeedLevel = w.SpeedLevel;
@@ -71,6 +72,7 @@ WorkingPrefs WindowProfileTarget::CurrentWorkingPrefs() const {
     const TableLayout& layout = p_.board.layout;
     WorkingPrefs w = kept_;
     w.PlayerName = g.PlayerName;
+    w.PlayerAvatar = g.PlayerAvatar;
     w.NumPlayers = g.NumPlayers;
     w.NumCenters = g.NumCenters;
     w.SpeedLevel = g.SpeedLevel;

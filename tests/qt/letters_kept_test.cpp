@@ -348,8 +348,8 @@ TEST_F(LettersKept, EveryBoxThatFillsAFieldKeepsItsLengthWholeAndRefusesOneMore)
     };
     // The players' setup windows offer every file of their folders, some put there by hand:
     // Opponents Setup's personality, picture and comment file and Internet Players Setup's
-    // picture are chosen for the first opponent and saved, and Opponents Setup's picture for the
-    // player.
+    // picture are chosen for the first opponent and saved, and the player's own picture in
+    // both.
     const auto opponentsSetup = [&](const std::function<void(QWidget*)>& act) {
         run.OnWindow("frmMulti", [act](QWidget* w) {
             act(w);
@@ -385,6 +385,37 @@ TEST_F(LettersKept, EveryBoxThatFillsAFieldKeepsItsLengthWholeAndRefusesOneMore)
         return static_cast<int>(std::find(avatars.begin(), avatars.end(), file.toStdString()) -
                                 avatars.begin());
     };
+    // A picture chosen on a panel of Internet Players Setup (`setup` its button) and saved.
+    const auto netPicture = [&](const char* box, int from, const char* setup,
+                                std::function<bool(const QString&)> kept) {
+        const auto inWindow = [&, setup](const std::function<void(QWidget*)>& act) {
+            run.OnWindow("frmMultiNET", [act, setup](QWidget* w) {
+                Click(w, setup);
+                act(w);
+                Leave(w);
+            });
+            run.root->Menus().Commands().Run(3, 3);
+        };
+        return Case{box,
+                    from,
+                    30,
+                    [&, inWindow](const QString& t) {
+                        putFile("Avatars/Ruun.jpg", "Avatars/" + t.toStdString());
+                        inWindow([&](QWidget* w) {
+                            w->findChild<QScrollBar*>("HScrollAvatar")->setValue(avatarAt(t));
+                            Click(w, "CmdApply");
+                        });
+                    },
+                    std::move(kept),
+                    [&, inWindow](const QString& t) {
+                        int shown = -1;
+                        inWindow([&](QWidget* w) {
+                            shown = w->findChild<QScrollBar*>("HScrollAvatar")->value();
+                        });
+                        return shown == avatarAt(t);
+                    },
+                    ".jpg"};
+    };
     const Case duringGame[] = {
         {"Internet Players Setup: own name", 31, 20,
          [&](const QString& t) {
@@ -414,32 +445,18 @@ TEST_F(LettersKept, EveryBoxThatFillsAFieldKeepsItsLengthWholeAndRefusesOneMore)
                     LoadNetAvatar(folder, g.PlayerName, t.toStdString()).has_value();
          },
          [&](const QString& t) { return LabelShows(run, "Label9_4", t); }},
-        {"Internet Players Setup: opponent's picture", 6, 30,
-         [&](const QString& t) {
-             putFile("Avatars/Ruun.jpg", "Avatars/" + t.toStdString());
-             run.OnWindow("frmMultiNET", [&, t](QWidget* w) {
-                 Click(w, "CmdSetup_0");
-                 w->findChild<QScrollBar*>("HScrollAvatar")->setValue(avatarAt(t));
-                 Click(w, "CmdApply");
-                 Leave(w);
-             });
-             run.root->Menus().Commands().Run(3, 3);
-         },
-         [&](const QString& t) {
-             const auto kept = LoadNetAvatar(folder, g.PlayerName, g.Opp[1].Name);
-             return kept && kept->avatar == t.toStdString();
-         },
-         [&](const QString& t) {
-             int shown = -1;
-             run.OnWindow("frmMultiNET", [&](QWidget* w) {
-                 Click(w, "CmdSetup_0");
-                 shown = w->findChild<QScrollBar*>("HScrollAvatar")->value();
-                 Leave(w);
-             });
-             run.root->Menus().Commands().Run(3, 3);
-             return shown == avatarAt(t);
-         },
-         ".jpg"},
+        netPicture("Internet Players Setup: opponent's picture", 6, "CmdSetup_0",
+                   [&](const QString& t) {
+                       const auto kept = LoadNetAvatar(folder, g.PlayerName, g.Opp[1].Name);
+                       return kept && kept->avatar == t.toStdString();
+                   }),
+        netPicture("Internet Players Setup: own picture", 8, "CmdSetup_3",
+                   [&](const QString& t) {
+                       return g.PlayerAvatar == t.toStdString() &&
+                              ProfileHas(folder, [&](const PrefsRecord& r) {
+                                  return r.Seats[0].Avatar == t.toStdString();
+                              });
+                   }),
     };
     const Case inSetup[] = {
         {"Opponents Setup: personality", 25, 20,
