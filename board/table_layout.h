@@ -228,7 +228,7 @@ class TableLayout {
     void PlaceRemarkBesideCenter();
     void PlaceOpponentNames();
     void KeepInfoBeforeBand();
-    bool RemarkRoomHoldsDealButton() const;
+    bool RemarkRoomHoldsPeek() const;
     void PlaceLabelsFourCentersTwo();
     void PlaceLabelsThreeCenters();
     void SwitchCardSize();

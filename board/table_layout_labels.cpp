@@ -63,9 +63,9 @@ bool RemarkKeepsClearOf(std::string_view key, const ControlGeom& c) {
 // clear of the piles and frames around it on every table, so that it covers none of them.
 BoxRect TableLayout::RemarkBox() const {
     std::vector<BoxRect> others;
-    const bool dealInside = RemarkRoomHoldsDealButton();
+    const bool peekInside = RemarkRoomHoldsPeek();
     for (const auto& [key, c] : form_.Controls) {
-        if (dealInside && (key == "cmdDeal" || key == "LabelPeek")) continue;
+        if (peekInside && key == "LabelPeek") continue;
         if (RemarkKeepsClearOf(key, c)) others.push_back({c.Left, c.Top, c.Width, c.Height});
     }
     const ControlGeom& remark = Ctl("Label9", 2);
@@ -151,20 +151,21 @@ void TableLayout::FitRemarkToTable() {
 }
 
 // The raised rows of three and four players take the remark's place over the human's hold
-// frame: it moves right of the center block, under the notice line that stands there, and the
-// Deal button with the Peek notice under it move down to the player's side pile. The remark's
-// room reaches down behind them to the side pile: between games, when the button shows, it holds
-// three lines above the button ("YOU go first" under two empty ones, the tally of a game); during
-// a game its longer lines run on where the button stood ("Some people like to watch..." wraps to
-// two lines there, and "CHEATER" under the empty line was cut off at the button's top).
+// frame: it moves right of the center block, under the notice line that stands there, down to the
+// player's side pile, with the Peek notice at its foot. The Deal button stands in the notice
+// line's right end, above the hold frame, as notice and button share a place elsewhere: inside
+// the remark's room it left three lines above it between games, and the tally, a tossed
+// stalemate and the peek's remarks of four lines or more ran on behind it.
 void TableLayout::PlaceRemarkBesideCenter() {
     const ControlGeom& center = Ctl("imgCenter");
     const ControlGeom& notice = Ctl("Label9", 0);
     const ControlGeom& side = Ctl("Picture7", 1);
     ControlGeom& peek = Ctl("LabelPeek");
     ControlGeom& deal = Ctl("cmdDeal");
+    peek.Left = center.Left + center.Width + 6;
     peek.Top = side.Top - kRemarkGap - peek.Height;
-    deal.Top = peek.Top - deal.Height;
+    deal.Left = notice.Left + notice.Width - deal.Width;
+    deal.Top = Ctl("Label3", 0).Top - kRemarkGap - deal.Height;
     ControlGeom& remark = Ctl("Label9", 2);
     remark.Left = center.Left + center.Width;
     remark.Top = notice.Top + notice.Height;
@@ -172,9 +173,10 @@ void TableLayout::PlaceRemarkBesideCenter() {
     remark.Height = side.Top - kRemarkGap - remark.Top;
 }
 
-// On raised rows of three and four players the Deal button and the Peek notice stand inside the
-// remark's room, over its lower part (above).
-bool TableLayout::RemarkRoomHoldsDealButton() const {
+// On raised rows of three and four players the Peek notice stands inside the remark's room, over
+// its foot (above): it shows during a game on a short remark, and between games only to tell of
+// a new record.
+bool TableLayout::RemarkRoomHoldsPeek() const {
     return NumPlayers > 2 && NumCenters == 4 && DisplayMode % 2 == 1;
 }
 

@@ -114,8 +114,8 @@ TEST(DisplayModes, RowMovesInPixels) {
 
 // With three and four players the raised rows send the remark right of the center block; it
 // stands under the notice line there, not over it, and takes the room up to the hold frame and
-// down to 2 above the side pile, behind the Deal button and the Peek notice under it, which stand
-// just above the side pile: the remark's first three lines stay above the button.
+// down to 2 above the side pile, behind the Peek notice at its foot. The Deal button stands in
+// the notice line's right end, 2 above the hold frame, clear of the remark's room.
 TEST(DisplayModes, RaisedRowsKeepTheRemarkOffTheNoticeLine) {
     for (int players : {3, 4})
         for (int mode : {1, 3})
@@ -132,9 +132,10 @@ TEST(DisplayModes, RaisedRowsKeepTheRemarkOffTheNoticeLine) {
                 const ControlGeom& peek = t.Ctl("LabelPeek");
                 const double side = t.Ctl("Picture7", 1).Top;
                 EXPECT_DOUBLE_EQ(remark.Top + remark.Height, side - 2);
-                EXPECT_DOUBLE_EQ(deal.Top + deal.Height, peek.Top);
                 EXPECT_DOUBLE_EQ(peek.Top + peek.Height, side - 2);
-                EXPECT_GE(deal.Top - remark.Top, 3 * 16 + 2);
+                EXPECT_DOUBLE_EQ(deal.Left + deal.Width, notice.Left + notice.Width);
+                EXPECT_DOUBLE_EQ(deal.Top + deal.Height, t.Ctl("Label3", 0).Top - 2);
+                EXPECT_LE(deal.Top + deal.Height, remark.Top);
                 EXPECT_GE(remark.Top, notice.Top + notice.Height);
             }
 }

@@ -720,9 +720,6 @@ struct StillOpen {
     const char* fault;
 };
 const StillOpen kStillOpen[] = {
-    {R"(.* [34] players (Move Cards Up|small cards, rows up) texts \d+: Label9_2 and cmdDeal .*)",
-     "three and four players with the rows moved up, between games: a remark of four lines or "
-     "more (the tally, a tossed stalemate, the peek's) runs on behind the Deal button"},
     {R"(800x600 [34] players during a game.*: Label9_1 and Stack_\d+ overlap .*)",
      "800 pixels, three and four players: the rules the player is told, in three lines right of "
      "the stock's arrow, reach the player's side pile's depth band; narrower, they run a fourth "
