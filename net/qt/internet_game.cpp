@@ -44,11 +44,7 @@ InternetGame::~InternetGame() {
 
 void InternetGame::SetupInternet() {
     if (g_.NetConnected != 0) {
-        if (!AskToEnd()) return;
-        SendFarewell();
-        if (g_.Pturn != 0) p_.askSaveEndedGame();
-        NetCleanUp();
-        g_.IsHost = 0;
+        AskToEnd();
         return;
     }
     Dialogs& dialogs = *p_.engine.sv.dialogs;
@@ -94,9 +90,18 @@ void InternetGame::SetupInternet() {
     Connected();
 }
 
-bool InternetGame::AskToEnd() {
-    return p_.engine.sv.dialogs->MsgBox("Do you want to end this Quorvane Online Game?", mb::YesNo,
-                                        "TERMINATE Quorvane Connection") == mb::Yes;
+// The question stands while the game goes on behind it, as the player may ask it while the game
+// waits for the other machines, which would otherwise wait for the answer too. A Yes ends the
+// game if it is still on.
+void InternetGame::AskToEnd() {
+    p_.engine.sv.dialogs->ShowBox("Do you want to end this Quorvane Online Game?", mb::YesNo,
+                                  "TERMINATE Quorvane Connection", [this](int answer) {
+                                      if (answer != mb::Yes || g_.NetConnected == 0) return;
+                                      SendFarewell();
+                                      if (g_.Pturn != 0) p_.askSaveEndedGame();
+                                      NetCleanUp();
+                                      g_.IsHost = 0;
+                                  });
 }
 
 void InternetGame::EnterInternetMode(bool host, const std::vector<std::string>& ownAddresses) {

@@ -94,7 +94,7 @@ class InternetGame : private ChatLink {
     ChatContext Context() const override;
     bool SendChat(const std::string& line) override;
     void AvatarSlap() override;
-    bool AskToEnd();
+    void AskToEnd();
     void EnterInternetMode(bool host, const std::vector<std::string>& ownAddresses);
     bool NetListen();
     void NetConnect(const std::string& address);

@@ -28,8 +28,9 @@ std::string LastLine(const std::string& text) {
 
 // Every box and window a player can leave open during another player's turn, on the host and on
 // a remote: a box the player's own command raises (the chat's Start Logging, a menu refused in
-// an Internet game), the windows of the menus that hand nothing back (About, Scores and
-// Stats, Speed), and a box a third program's connection raises on the host. The other player
+// an Internet game, the question whether to end it), the windows of the menus that hand nothing
+// back (About, Scores and Stats, Speed), and a box a third program's connection raises on the
+// host. The other player
 // holds its turn until the box stands, then plays it: both copies begin the next turn, the same
 // table, while the box is still open.
 TEST(AppMachine, ABoxLeftOpenHoldsUpNoTurn) {
@@ -48,6 +49,8 @@ TEST(AppMachine, ABoxLeftOpenHoldsUpNoTurn) {
         {"the remote's About", false, "menu 4 8", "frmAbout"},
         {"the host's Scores and Stats", true, "key F3", "frmScoreStat"},
         {"the remote's Speed", false, "menu 2 0", "frmSpeed"},
+        {"the host's Card Counter refused", true, "key F8", "Count your own cards"},
+        {"the remote's question whether to end the game", false, "menu 3 0", "want to end"},
     };
     ForEachCase(std::size(cases), [&](size_t i) {
         const Case& c = cases[i];

@@ -608,7 +608,9 @@ TEST_F(LettersKept, EveryBoxThatFillsAFieldKeepsItsLengthWholeAndRefusesOneMore)
     });
     hosting.start(10);
     host.enter(whole(host));
-    for (int i = 0; i < 12000 && !played; ++i) QTest::qWait(10);
+    // The question whether to end the game stands while the game goes on: the game ends as it is
+    // answered.
+    for (int i = 0; i < 12000 && (!played || g.NetConnected != 0); ++i) QTest::qWait(10);
     hosting.stop();
     EXPECT_TRUE(played);
     EXPECT_EQ(g.NetConnected, 0);
