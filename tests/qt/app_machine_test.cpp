@@ -172,6 +172,19 @@ INSTANTIATE_TEST_SUITE_P(AppMachine, AGameGivenAgain,
 
 namespace {
 
+// The copies of a game whose remote was stopped and continued play on until the host's player
+// ends the game: each closes its window by itself, its program ending cleanly, and none refused
+// another's lines. Each copy plays its turns on the machine's cores in turn with the others, so
+// the bound grows with their number.
+void ExpectPlayedOnToTheEnd(Copies& copies, const std::vector<fs::path>& homes) {
+    ASSERT_TRUE(copies.WaitAll(2 * kStepSeconds * static_cast<double>(homes.size())))
+        << LogsOf(homes);
+    for (size_t copy = 0; copy < homes.size(); ++copy) {
+        EXPECT_TRUE(copies.EndedCleanly(copy)) << "copy " << copy << "\n" << LogsOf(homes);
+        EXPECT_FALSE(Says(homes[copy] / "boxes", "cannot use")) << ReadFile(homes[copy] / "boxes");
+    }
+}
+
 MachineSetup TwoPlayerHost() {
     MachineSetup host;
     host.host = true;
@@ -251,24 +264,24 @@ TEST(AppMachine, AStoppedRemoteIsNamedAndPlaysOnWhenContinued) {
     const fs::path r = copies.Start(remote);
     // From the second turn on: the game's first turn may come while the deal is still answered.
     ASSERT_TRUE(StopWhileTheHostLooks(copies, 1, h, 2)) << ReadFile(h / "positions");
+    // The host's play comes after its player's look at the turn, which a loaded machine
+    // stretches; only a host that never waits on the stopped copy reaches the bound.
     const double named =
-        SecondsUntil([&] { return Says(h / "table", "Waiting for P1..."); }, 20 + kStepSeconds);
+        SecondsUntil([&] { return Says(h / "table", "Waiting for P1..."); }, 20 + 2 * kStepSeconds);
     kill(copies.Pid(1), SIGCONT);
-    EXPECT_GE(named, 19.0);
+    EXPECT_GE(named, 19.0) << LogsOf({h, r});
     // Once the stopped copy answers, the notice goes; on a loaded machine the answer takes its
     // time, so the bound is the game's, not a moment's.
-    EXPECT_GE(SecondsUntil([&] { return !Says(h / "table", "Waiting for P1..."); }, kStepSeconds),
-              0);
-    ASSERT_TRUE(copies.WaitAll(2 * kStepSeconds));
+    EXPECT_GE(
+        SecondsUntil([&] { return !Says(h / "table", "Waiting for P1..."); }, 2 * kStepSeconds), 0)
+        << LogsOf({h, r});
+    ExpectPlayedOnToTheEnd(copies, {h, r});
     const auto hostTurns = Lines(ReadFile(h / "digests")),
                remoteTurns = Lines(ReadFile(r / "digests"));
-    ASSERT_GE(hostTurns.size(), 8u);
-    ASSERT_GE(remoteTurns.size(), 7u);
+    ASSERT_GE(hostTurns.size(), 8u) << LogsOf({h, r});
+    ASSERT_GE(remoteTurns.size(), 7u) << LogsOf({h, r});
     for (size_t i = 0; i < std::min(hostTurns.size(), remoteTurns.size()); ++i)
         EXPECT_EQ(remoteTurns[i], hostTurns[i]) << i;
-    for (const fs::path& copy : {h, r})
-        EXPECT_EQ(ReadFile(copy / "boxes").find("cannot use"), std::string::npos)
-            << ReadFile(copy / "boxes");
 }
 
 // In a game of three copies, the first remote stopped (SIGSTOP) while the host's player looks at
@@ -297,18 +310,18 @@ TEST(AppMachine, AStoppedRemoteIsNamedOnEveryOtherCopy) {
             hostNamed = hostNamed || Says(h / "table", "Waiting for P1...");
             return hostNamed && Says(carol / "table", "Waiting for P1...");
         },
-        20 + kStepSeconds);
+        20 + 2 * kStepSeconds);
     kill(copies.Pid(1), SIGCONT);
-    EXPECT_GE(named, 19.0);
+    EXPECT_GE(named, 19.0) << LogsOf({h, bob, carol});
     EXPECT_TRUE(hostNamed) << ReadFile(h / "table");
     EXPECT_FALSE(carolNamedTheHost);
     EXPECT_TRUE(Says(carol / "table", "Waiting for P1...")) << ReadFile(carol / "table");
     // The host's word that the wait is over clears the notice (its lines are pinned by the
     // dispatch tests); on a loaded machine it takes its time, so the bound is the game's.
     EXPECT_GE(
-        SecondsUntil([&] { return !Says(carol / "table", "Waiting for P1..."); }, kStepSeconds), 0);
-    ASSERT_TRUE(copies.WaitAll(2 * kStepSeconds));
-    for (const fs::path& copy : {h, bob, carol})
-        EXPECT_EQ(ReadFile(copy / "boxes").find("cannot use"), std::string::npos)
-            << ReadFile(copy / "boxes");
+        SecondsUntil([&] { return !Says(carol / "table", "Waiting for P1..."); }, 2 * kStepSeconds),
+        0)
+        << LogsOf({h, bob, carol});
+    ExpectPlayedOnToTheEnd(copies, {h, bob, carol});
+    EXPECT_GE(TurnsLogged(h), 6u) << LogsOf({h, bob, carol});
 }
