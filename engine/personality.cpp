@@ -142,6 +142,17 @@ std::string LoadPersonality(Game& g, int opp, int mode, BoardPort* board) {
     return warning;
 }
 
+std::string SeatAvatar(const std::string& appFolder, SeatRecord seat) {
+    if (IsBlank(seat.Name)) SeatDefaults(seat);
+    if (!IsBlank(seat.Avatar)) return Trim(seat.Avatar);
+    OpponentRecord own;
+    own.Name = Trim(seat.Name);
+    PmsRecord pms;
+    std::string lost;
+    ReadOrDefault(appFolder, own, pms, lost);
+    return Trim(pms.DefaultAvatar);
+}
+
 std::string ApplyOpponentSeats(Game& g, std::array<SeatRecord, 4>& seats, BoardPort* board) {
     std::string warning;
     for (int seat = 1; seat <= 3; ++seat) {

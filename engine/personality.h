@@ -24,6 +24,10 @@ void SeatToOpp(Game& g, int opp, SeatRecord& seat);
 // loaded.
 std::string LoadPersonality(Game& g, int opp, int mode, BoardPort* board);
 
+// The picture a seat of the profile shows with nobody of its own in it: the seat's avatar, or
+// its personality's (the defaults' for a blank seat).
+std::string SeatAvatar(const std::string& appFolder, SeatRecord seat);
+
 // The profile's seats 1-3 applied to the three opponents in order; returns LoadPersonality's
 // warnings. A seat whose personality or comment file went missing takes what plays in its place.
 std::string ApplyOpponentSeats(Game& g, std::array<SeatRecord, 4>& seats, BoardPort* board);

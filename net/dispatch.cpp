@@ -171,8 +171,12 @@ void SendLayout(SessionState& s, const Game& g, Out& out) {
 // as a join tells them all.
 void Reseat(SessionState& s, const Game& g, Out& out) {
     AssignNetSeats(s, out);
+    // A seat left empty shows its own picture again, not the last of the players who sat there.
     for (int seat = 1; seat < g.NumPlayers; ++seat)
-        if (NameOfSeat(s, seat).empty()) out.push_back(act::OpponentName{seat, ""});
+        if (NameOfSeat(s, seat).empty()) {
+            out.push_back(act::OpponentName{seat, ""});
+            out.push_back(act::LoadNetAvatar{seat});
+        }
     SendLayout(s, g, out);
     out.push_back(act::ShowPlayerNames{});
 }
@@ -821,6 +825,10 @@ Outcome NewLayout(SessionState s, const Game& g) {
     if (g.HumanSideCount != 0 || g.CurSideCount != 0) {
         out.push_back(act::TableReset{});
         out.push_back(act::SendAll{0, BareLine(EG)});
+        // Who is on turn and what was said in the game ended go with it, as on the remotes.
+        out.push_back(act::Label{1, ""});
+        if (!s.farewellShown) out.push_back(act::Label{2, ""});
+        s.farewellShown = false;
     }
     AssignNetSeats(s, out);
     SendLayout(s, g, out);

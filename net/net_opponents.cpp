@@ -7,11 +7,12 @@
 #include "net/net_avatars.h"
 #include "platform/file_util.h"
 
-void LoadNetAvatar(Game& g, int opp) {
+void LoadNetAvatar(Game& g, int opp, const std::string& seatAvatar) {
     if (opp < 1 || opp > 3) return;
     OpponentRecord& r = g.Opp[static_cast<size_t>(opp)];
-    const auto kept = LoadNetAvatar(g.AppFolder, g.PlayerName, r.Name);
-    if (kept && !kept->avatar.empty()) r.Avatar = kept->avatar;
+    const auto kept =
+        r.Name.empty() ? std::nullopt : LoadNetAvatar(g.AppFolder, g.PlayerName, r.Name);
+    r.Avatar = kept && !kept->avatar.empty() ? kept->avatar : seatAvatar;
 }
 
 bool SaveNetAvatar(const Game& g, int opp, std::string* error) {

@@ -11,8 +11,9 @@
 #include "shared/seat_record.h"
 
 // Opp[opp] takes the picture kept on this machine for the person of its name, when there is one
-// whose file is still there; otherwise it keeps its own.
-void LoadNetAvatar(Game& g, int opp);
+// whose file is still there; otherwise the seat's own, `seatAvatar`. A seat that changed hands
+// or was left never goes on showing the picture of the person who sat there before.
+void LoadNetAvatar(Game& g, int opp, const std::string& seatAvatar);
 // Keeps Opp[opp]'s picture for the person of its name (the comment set kept with it stays).
 bool SaveNetAvatar(const Game& g, int opp, std::string* error);
 

@@ -312,6 +312,7 @@ void QtBoard::LoadAvatar(const std::string& fileName) {
     if (picture.isNull()) return;  // a missing or broken picture leaves the old avatar
     t.FitAvatarPicture(picture.width(), picture.height());
     parts_.view.SetAvatar(picture);
+    avatarShown_ = fileName;
 }
 
 void QtBoard::SetWildLabel(int center, const std::string& text) {

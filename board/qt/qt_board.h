@@ -101,6 +101,8 @@ class QtBoard : public BoardPort {
     void FollowLayoutRequests();
     // The same, but for the table's drawing, which the caller does itself right after.
     void FollowWindowRequests();
+    // The picture file the avatar box shows ("" before the first), as the player sees it.
+    const std::string& AvatarShown() const { return avatarShown_; }
 
   private:
     void Refresh();
@@ -126,4 +128,5 @@ class QtBoard : public BoardPort {
         int index;
     };
     std::optional<Box> covered_;
+    std::string avatarShown_;
 };

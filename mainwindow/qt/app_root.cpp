@@ -200,15 +200,20 @@ void AppRoot::ConnectMenus() {
     };
 }
 
+// The seats' names on the table. Between games the avatar box shows the first opponent as the
+// seats are now, not the picture of whoever was on turn last (a player who has left, say).
+void AppRoot::ShowPlayerNames() {
+    board_->layout.Show_PlayerNames(game_);
+    board_->board->FollowWindowRequests();
+    board_->ApplyWidgets();
+}
+
 SetupOpponentsParts AppRoot::OpponentsSetupParts() {
     SetupOpponentsParts parts{game_, engine_, state_.LevelNames, {}, {}, {}, {}, {}};
     // The profile in memory is the current one (the windows change it there): nothing is read
     // back from the file over it.
     parts.saveProfile = [this] { return profiles_->OpenPlayerPrefs(false); };
-    parts.showPlayerNames = [this] {
-        board_->layout.Show_PlayerNames(game_);
-        board_->ApplyWidgets();
-    };
+    parts.showPlayerNames = [this] { ShowPlayerNames(); };
     parts.netNewGame = [this] { internet_->NetNewGame(); };
     parts.newGame = [this] { menus_->Commands().MenuGame(0); };
     return parts;

@@ -115,6 +115,7 @@ class AppRoot {
     bool FlowWaits();
     QImage BackgroundPicture() const;
     void ShowAvatar(bool on);
+    void ShowPlayerNames();
     std::optional<std::vector<std::string>> ImportAvatar();
     void CloseCounter();
 

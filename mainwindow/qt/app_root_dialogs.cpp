@@ -76,8 +76,7 @@ void AppRoot::ComposeDialogWindows() {
     n.redrawAvatars = [this] { board_->view->update(); };
     n.showPlayerNames = [this] {
         board_->layout.Ctl("Label9", 3).Caption = game_.PlayerName;
-        board_->layout.Show_PlayerNames(game_);
-        board_->ApplyWidgets();
+        ShowPlayerNames();
     };
     n.importAvatar = [this] { return ImportAvatar(); };
     n.avatarSlap = [this] {

@@ -46,10 +46,7 @@ void AppRoot::ComposeInternetGame() {
     p.showHelp = [this](const std::string& topic) {
         if (keys_) keys_->ShowHelp(topic);
     };
-    p.showPlayerNames = [this] {
-        board_->layout.Show_PlayerNames(game_);
-        board_->ApplyWidgets();
-    };
+    p.showPlayerNames = [this] { ShowPlayerNames(); };
     p.moveFile = [this](bool open) { records_.TempMovesFile(open); };
     p.flowBusy = [this] { return game_.ComputerBusy != VbFalse || state_.HandlerDepth > 0; };
     p.avatarSlap = [this] {
@@ -58,10 +55,13 @@ void AppRoot::ComposeInternetGame() {
     p.resetNetPlayers = [this] {
         ResetNetPlayers(game_, records_.Profile().PlayerPrefs.Seats, board_->board.get());
         ChangePerson(game_, board_->layout);
-        board_->layout.Show_PlayerNames(game_);
-        board_->ApplyWidgets();
+        ShowPlayerNames();
     };
-    p.loadNetAvatar = [this](int opp) { LoadNetAvatar(game_, opp); };
+    p.loadNetAvatar = [this](int opp) {
+        if (opp < 1 || opp > 3) return;
+        const SeatRecord& seat = records_.Profile().PlayerPrefs.Seats[static_cast<size_t>(opp)];
+        LoadNetAvatar(game_, opp, SeatAvatar(game_.AppFolder, seat));
+    };
     p.askSaveEndedGame = [this] {
         AskSaveEndedGame(game_, services_,
                          [this] { dialogHost_.Show(DialogForm::Save, save_mode::NetSave); });

@@ -7,15 +7,25 @@ namespace {
 
 // The numbers of the setup by their argument names.
 std::map<std::string, int MachineSetup::*> Numbers() {
-    return {{"players", &MachineSetup::players},   {"port", &MachineSetup::port},
-            {"save", &MachineSetup::saveAt},       {"send", &MachineSetup::sendAt},
-            {"sendgame", &MachineSetup::sendGame}, {"restart", &MachineSetup::restartAt},
-            {"end", &MachineSetup::endAt},         {"games", &MachineSetup::games},
-            {"close", &MachineSetup::closeAt},     {"endwait", &MachineSetup::endOnWait},
-            {"leave", &MachineSetup::leaveIfCut},  {"side", &MachineSetup::side},
-            {"seed", &MachineSetup::seed},         {"local", &MachineSetup::localAfter},
-            {"think", &MachineSetup::think},       {"early", &MachineSetup::early},
-            {"go", &MachineSetup::awaitGo}};
+    return {{"players", &MachineSetup::players},
+            {"port", &MachineSetup::port},
+            {"save", &MachineSetup::saveAt},
+            {"send", &MachineSetup::sendAt},
+            {"sendgame", &MachineSetup::sendGame},
+            {"restart", &MachineSetup::restartAt},
+            {"end", &MachineSetup::endAt},
+            {"games", &MachineSetup::games},
+            {"close", &MachineSetup::closeAt},
+            {"endwait", &MachineSetup::endOnWait},
+            {"leave", &MachineSetup::leaveIfCut},
+            {"side", &MachineSetup::side},
+            {"seed", &MachineSetup::seed},
+            {"local", &MachineSetup::localAfter},
+            {"think", &MachineSetup::think},
+            {"early", &MachineSetup::early},
+            {"go", &MachineSetup::awaitGo},
+            {"setup", &MachineSetup::setupAt},
+            {"setupplayers", &MachineSetup::setupPlayers}};
 }
 
 }  // namespace
@@ -27,7 +37,8 @@ std::vector<std::string> MachineArgs(const MachineSetup& s) {
                                   "competition=" + s.competition,
                                   "hold=" + s.hold,
                                   "chat=" + s.chat,
-                                  "open=" + s.open};
+                                  "open=" + s.open,
+                                  "kept=" + s.keptAvatar};
     for (const auto& [key, field] : Numbers()) args.push_back(key + "=" + std::to_string(s.*field));
     return args;
 }
@@ -53,6 +64,8 @@ std::optional<MachineSetup> MachineFromArgs(const std::vector<std::string>& args
             s.chat = value;
         else if (key == "open")
             s.open = value;
+        else if (key == "kept")
+            s.keptAvatar = value;
         else if (auto it = numbers.find(key); it != numbers.end())
             s.*(it->second) = std::atoi(value.c_str());
         else

@@ -66,6 +66,14 @@ struct MachineSetup {
     // From the game's second turn on, the player makes no move of its own turn until the test
     // puts a file "go" in the machine's folder; it notes in "steps" "awaiting go" as it waits.
     int awaitGo = 0;
+    // Host: Host Setup and Rules of the Internet menu while another player is on turn, after
+    // this many turn starts of the first game, choosing `setupPlayers` players (two players
+    // again: the other number of centers); the table is laid out anew (0: never).
+    int setupAt = 0;
+    int setupPlayers = 2;
+    // A picture this machine keeps for an Internet opponent before it connects, as
+    // "name:picture" (a file of "Avatars/"); "" none.
+    std::string keptAvatar;
 };
 
 std::vector<std::string> MachineArgs(const MachineSetup& setup);

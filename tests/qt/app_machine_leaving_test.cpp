@@ -1,9 +1,10 @@
 // A player who leaves an Internet game of three or four copies of the program is named on no
 // copy's table after: the host's and the remaining remotes' tables name only the players still
 // seated - above their seats, on their hold frames, in the status bar - and no notice there says
-// he joined while another says he left. Every way of leaving: END of his Internet menu, his
-// window's close box, his machine cut off (also after his program stopped and the others were
-// told they wait for him), and his program turned away for a line this game cannot use.
+// he joined while another says he left; no avatar box shows the picture each copy kept for him.
+// Every way of leaving: END of his Internet menu, his window's close box, his machine cut off (also
+// after his program stopped and the others were told they wait for him), and his program turned
+// away for a line this game cannot use.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -31,6 +32,9 @@ struct Leaving {
 };
 
 constexpr const char* kLeaver = "Frank";
+// The picture every copy keeps for him, which no seat has of its own.
+constexpr const char* kLeaverPicture = "Frank:Pellor.jpg";
+constexpr const char* kLeaverShown = "avatar: Pellor.jpg";
 
 // The lines of the copy's table that name the player who left, apart from the notice that he
 // left.
@@ -77,6 +81,7 @@ TEST(NetLoopback, APlayerWhoLeftIsNamedOnNoTableThatStays) {
         MachineSetup host = HostFor(c.players);
         host.name = "Dan";
         host.side = 10;
+        host.keptAvatar = kLeaverPicture;
         // The host's player looks at its turns a while: Frank is stopped meanwhile.
         if (c.way == Way::StoppedThenCut) host.think = 2;
         std::vector<fs::path> homes{copies.Start(host)}, stay{homes[0]};
@@ -94,6 +99,7 @@ TEST(NetLoopback, APlayerWhoLeftIsNamedOnNoTableThatStays) {
             MachineSetup remote;
             remote.port = host.port;
             remote.name = name;
+            remote.keptAvatar = kLeaverPicture;
             if (leaver && c.way == Way::End) remote.endAt = 2;
             if (leaver && c.way == Way::Close) remote.closeAt = 2;
             homes.push_back(copies.Start(remote));
@@ -137,12 +143,64 @@ TEST(NetLoopback, APlayerWhoLeftIsNamedOnNoTableThatStays) {
         // Every copy that stays names only the players still seated.
         for (const fs::path& home : stay) {
             SCOPED_TRACE(home.filename().string());
-            EXPECT_GE(
-                AnsweringUntil(
-                    raw, [&] { return NamingLines(home).empty() && NamelessPanels(home).empty(); },
-                    kStepSeconds),
-                0)
+            EXPECT_GE(AnsweringUntil(
+                          raw,
+                          [&] {
+                              return NamingLines(home).empty() && NamelessPanels(home).empty() &&
+                                     !Says(home / "table", kLeaverShown);
+                          },
+                          kStepSeconds),
+                      0)
                 << NamingLines(home) << NamelessPanels(home) << LogsOf(homes);
         }
+    });
+}
+
+// The host's player lays the table out anew in the middle of a game with Host Setup and Rules,
+// while another player is on turn: two players with the other number of centers, two players
+// made three, three made four. Once the host's table tells how to start the new game, its
+// message lines say nothing of whose turn it was or of the game set aside.
+TEST(NetLoopback, ATableLaidOutAnewSaysNothingOfTheGameBefore) {
+    struct Case {
+        int players, setupPlayers;
+    };
+    const Case cases[] = {{2, 2}, {2, 3}, {3, 4}};
+    ForEachCase(std::size(cases), [&](size_t i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(std::to_string(c.players) + " made " + std::to_string(c.setupPlayers));
+        Copies copies("anew" + std::to_string(i));
+        MachineSetup host = HostFor(c.players);
+        host.name = "Dan";
+        host.setupAt = 2;
+        host.setupPlayers = c.setupPlayers;
+        std::vector<fs::path> homes{copies.Start(host)};
+        ASSERT_TRUE(UntilListening(host.port)) << LogsOf(homes);
+        for (const char* name : {"Carol", "Frank"}) {
+            if (homes.size() == static_cast<size_t>(c.players)) break;
+            MachineSetup remote;
+            remote.port = host.port;
+            remote.name = name;
+            // Each looks at its turns a while: the host's player chooses meanwhile.
+            remote.think = 3;
+            homes.push_back(copies.Start(remote));
+            // The next one joins once this one is greeted, and so sits after it.
+            ASSERT_GE(SecondsUntil([&] { return Says(homes.back() / "steps", "step 2 "); },
+                                   2 * kStepSeconds),
+                      0)
+                << LogsOf(homes);
+        }
+        const fs::path& h = homes[0];
+        ASSERT_GE(SecondsUntil(
+                      [&] {
+                          return Says(h / "steps", "host setup at turn") &&
+                                 Says(h / "table", "StatusMsg: Number of players is " +
+                                                       std::to_string(c.setupPlayers));
+                      },
+                      4 * kStepSeconds),
+                  0)
+            << LogsOf(homes);
+        const std::string table = ReadFile(h / "table");
+        EXPECT_EQ(table.find("Label9_1:"), std::string::npos) << table;
+        EXPECT_EQ(table.find("Label9_2:"), std::string::npos) << table;
     });
 }

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "board/qt/board_shell.h"
 #include "board/qt/table_view.h"
 #include "board/table_layout.h"
 #include "engine/engine.h"
@@ -28,6 +29,7 @@
 #include "mainwindow/qt/app_root.h"
 #include "mainwindow/qt/frm_menu.h"
 #include "mainwindow/qt/menu_bar_panel.h"
+#include "net/net_avatars.h"
 #include "platform/file_util.h"
 #include "tests/support/position_digest.h"
 
@@ -119,6 +121,18 @@ AppMachine::AppMachine(MachineSetup setup, AppRoot& root)
     root_.WatchTurns([this](TurnMoment moment) { AtTurn(moment); });
 }
 
+// The program folder is there: the picture kept for an opponent, as Internet Players Setup keeps
+// it, goes in before the player connects.
+void AppMachine::Started() {
+    started_ = true;
+    const size_t colon = s_.keptAvatar.find(':');
+    if (colon == std::string::npos) return;
+    std::string error;
+    if (!SaveNetAvatar(g().AppFolder, s_.name, s_.keptAvatar.substr(0, colon),
+                       s_.keptAvatar.substr(colon + 1), "", &error))
+        Note("steps", "picture not kept: " + error);
+}
+
 const Game& AppMachine::g() const {
     return root_.game();
 }
@@ -175,6 +189,8 @@ void AppMachine::Poll() {
     for (const auto& [key, c] : root_.tableLayout().Form().Controls)
         if (key.rfind("Label3_", 0) == 0 && c.Visible && !c.Caption.empty())
             text += key + ": " + c.Caption + "\n";
+    // The picture in the avatar box, which shows a player too.
+    text += "avatar: " + root_.Board().board->AvatarShown() + "\n";
     WriteFileAtomically(JoinPath(s_.folder, "table"), text, nullptr);
 }
 
@@ -303,8 +319,13 @@ bool AppMachine::AnswerModal(QWidget* modal) {
             rulesSet_ = true;
             Press(modal->findChild<QAbstractButton*>("cmdRules"));
         }
+        // In the game's Host Setup, the players it names; two again take the other centers.
+        const int players = setUp_ ? s_.setupPlayers : s_.players;
         Press(modal->findChild<QRadioButton*>(
-            QString("Option1_%1").arg(std::clamp(s_.players - 2, 0, 2))));
+            QString("Option1_%1").arg(std::clamp(players - 2, 0, 2))));
+        if (setUp_ && players == 2 && g().NumPlayers == 2)
+            Press(modal->findChild<QRadioButton*>(
+                QString("optCenters_%1").arg(g().NumCenters == 3 ? 1 : 0)));
         Press(modal->findChild<QAbstractButton*>("cmdDone"));
     } else if (modal->objectName() == "frmRules") {
         const int option = s_.side == 26 ? 1 : s_.side == 15 ? 2 : s_.side == 10 ? 3 : 0;
@@ -627,6 +648,13 @@ void AppMachine::Act() {
             if (deal && !s_.host) {
                 if (G.NetResume == 1) Shot("resume_prompt");
                 return Press(deal);  // the host's game to resume, or a new one
+            }
+            if (s_.host && s_.setupAt && !setUp_ && games_ == 0 && turnEnds_ >= s_.setupAt &&
+                G.Pturn >= 2 && G.Pturn == lastTurn_ && Now() >= commandAfter_) {
+                // Host Setup and Rules while another player is on turn.
+                Note("steps", "host setup at turn " + std::to_string(turnEnds_));
+                MenuOnce(setUp_, kInternetMenu, 7);
+                return;
             }
             if (!s_.open.empty() && !opened_ && turnEnds_ >= 2 && G.Pturn >= 2 &&
                 G.Pturn == lastTurn_)

@@ -32,7 +32,7 @@ class AppMachine : public QObject {
     // Starts the player's hand on the program: before start-up, whose sign-in it answers.
     void Begin();
     // Start-up has returned: the player goes on to the Internet game.
-    void Started() { started_ = true; }
+    void Started();
 
   private:
     enum class Step {
@@ -103,6 +103,7 @@ class AppMachine : public QObject {
     bool early_ = false;    // host: its early command chosen
     bool opened_ = false;   // what the setup names to open has been opened
     bool awaited_ = false;  // its wait for the test's "go" has been noted
+    bool setUp_ = false;    // host: Host Setup and Rules chosen in the game
     qint64 nextTableNote_ = 0;
     qint64 connectAfter_ = 0;
     qint64 nextMove_ = 0;
