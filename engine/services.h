@@ -39,15 +39,14 @@ struct Services {
     // The dialog windows; never null: without windows every form answers "not available".
     DialogHost* dialogHost = &NoDialogHost::Instance();
 
-    // Told at each turn moment, before anything of the new turn is played; only the tests
-    // between copies of the program listen, noting every copy's table at that very moment.
-    // May be left unset.
+    // Told at each turn moment, before anything of the new turn is played. Whoever puts the
+    // services together sets it (the program's root checks it is set before the program starts):
+    // the program itself does nothing then, a driver of the running program notes every copy's
+    // table at that very moment.
     std::function<void(TurnMoment)> turnMoment;
 
     void Pause(double seconds) const {
         if (pauser) pauser->Pause(seconds);
     }
-    void Tell(TurnMoment moment) const {
-        if (turnMoment) turnMoment(moment);
-    }
+    void Tell(TurnMoment moment) const { turnMoment(moment); }
 };

@@ -111,7 +111,7 @@ void NetTurns::Opponent() {
             if (!PlayToCenter(row, from)) return WinningPlay(row, from, table);
         }
         if (table.Gone()) return;
-        if (replayed) replayed();
+        replayed();
         if (!WaitUntil([this] { return g.NetCode == net::WT; })) return;
         if (!Relay("WT")) return;
         Answer("WT");
@@ -157,7 +157,7 @@ void NetTurns::WinningPlay(PileRow row, i16 slot, const NetTableWatch& table) {
     computer_.Comp_Flip(row, slot, pile);
     if (table.Gone()) return;
     g.PileSel = pile;
-    if (replayed) replayed();
+    replayed();
     if (!WaitUntil([this] { return g.NetCode == net::OK; })) return;
     if (!Relay("OK")) return;
     Answer("OK");
@@ -168,7 +168,7 @@ void NetTurns::Discard(PileRow row, i16 handSlot, i16 pile) {
     g.PileSel = handSlot;
     computer_.st.DropPile = pile;
     computer_.RecordDiscard();
-    if (replayed) replayed();
+    replayed();
     if (computer_.st.DropPile == 0) {
         // The dispatcher refuses a discard onto a full pile; should one still get here, the
         // game cannot go on the same on every machine.

@@ -20,10 +20,9 @@
 
 class NetTurns {
   public:
-    // The hooks the program must set; an unset one is named in `check`. `replayed` is left
-    // out: only the measurements listen for each replayed play.
+    // The hooks the program must set; an unset one is named in `check`.
     void NeedHooks(HookCheck& check) const {
-        check.In("NetTurns").Need("enableChatSend", enableChatSend);
+        check.In("NetTurns").Need("enableChatSend", enableChatSend).Need("replayed", replayed);
     }
     // `links` is the connection: its SendNet, SendNetAll and WaitNet carry the lines.
     NetTurns(Game& g, const Services& sv, ComputerPlayer& computer, NetPort& links)
@@ -39,7 +38,8 @@ class NetTurns {
 
     // Enables or disables the chat window's send button (disabled while a play is announced).
     std::function<void(bool)> enableChatSend;
-    // Told each time a received card play has been replayed here (for measurements).
+    // Told each time a received card play has been replayed here: the program does nothing
+    // then, the measurements note the moment.
     std::function<void()> replayed;
 
   private:

@@ -46,7 +46,7 @@ void FlashShow::Flash(Game& g, const std::string& name, int style, TableLayout& 
     view.ClearOverlay();
     if (g.StopFlag) return;
     Wait(g, 0.2, clock, pump);
-    if (loadBackground) loadBackground();
+    loadBackground();
     for (const auto& [box, index] : {std::pair{"Picture7", 1}, std::pair{"PicCenter", 1}})
         if (form.IsLoaded(box, index)) form.At(box, index).Visible = true;
     view.update();

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <filesystem>
+#include <stdexcept>
 
 #include "board/qt/board_shell.h"
 #include "board/qt/cls_dll.h"
@@ -58,6 +59,9 @@ AppRoot::AppRoot(std::string appFolder) : appFolder_(std::move(appFolder)) {
     services_.turns = &computer_;
     services_.window = &windowPort_;
     services_.dialogHost = &dialogHost_;
+    // Nothing of the program itself notes the table as a turn begins: a driver of the running
+    // program may listen (WatchTurns).
+    services_.turnMoment = [](TurnMoment) {};
 
     board_ = std::make_unique<BoardShell>(BoardShellParts{game_, looks_, 15360, false, clock_,
                                                           pump_, &sounds_, &dialogs_, appFolder_},
@@ -239,6 +243,11 @@ KeyCommandCalls AppRoot::MenuKeyCalls() {
         }
     };
     return calls;
+}
+
+void AppRoot::WatchTurns(std::function<void(TurnMoment)> watch) {
+    if (!watch) throw std::invalid_argument("WatchTurns: no listener given");
+    services_.turnMoment = std::move(watch);
 }
 
 const TableLayout& AppRoot::tableLayout() const {

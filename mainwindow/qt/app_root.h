@@ -82,10 +82,9 @@ class AppRoot {
     const Game& game() const { return game_; }
     const TableLayout& tableLayout() const;
     // Told at each moment a turn begins or a game ends, for a driver of the running program that
-    // notes the table at that very moment.
-    void WatchTurns(std::function<void(TurnMoment)> watch) {
-        services_.turnMoment = std::move(watch);
-    }
+    // notes the table at that very moment. It takes the place of the root's own listener, which
+    // does nothing; an empty one is refused, as the turns call it unchecked.
+    void WatchTurns(std::function<void(TurnMoment)> watch);
 
   private:
     void ConnectMenus();

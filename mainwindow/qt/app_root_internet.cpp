@@ -81,6 +81,8 @@ void AppRoot::ComposeInternetGame() {
         if (auto* send = chat ? chat->findChild<QPushButton*>("Command1") : nullptr)
             send->setEnabled(enabled);
     };
+    // Nothing of the program itself marks a replayed play; the measurements' machines do.
+    netPlay_->turns.replayed = [] {};
     services_.net = netPlay_.get();
     dialogHost_.Register(DialogForm::Players, [this](int, const std::string&) {
         internet_->SetupInternet();

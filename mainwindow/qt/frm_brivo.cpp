@@ -70,7 +70,7 @@ void FrmBrivo::PlaceStatusBar() {
 }
 
 void FrmBrivo::closeEvent(QCloseEvent* e) {
-    if (onQueryUnload && !onQueryUnload()) {
+    if (!onQueryUnload()) {
         e->ignore();
         return;
     }
@@ -80,7 +80,7 @@ void FrmBrivo::closeEvent(QCloseEvent* e) {
 void FrmBrivo::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     PlaceStatusBar();
-    if (onResize) onResize();
+    onResize();
 }
 
 namespace {
@@ -140,7 +140,7 @@ void FrmBrivo::ReportTurn(int pturn) {
 
 void FrmBrivo::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange && onResize) onResize();
+    if (e->type() == QEvent::WindowStateChange) onResize();
 }
 
 // The filter sees a key again at every parent it is passed on to, so only its first receiver
@@ -157,7 +157,7 @@ bool FrmBrivo::FirstReceiverOfKey(QWidget* receiver) const {
 bool FrmBrivo::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::Paint && watched == table_) ReportShown();
     if (e->type() == QEvent::DynamicPropertyChange && watched == table_) KeepTableWidth();
-    if (e->type() == QEvent::KeyPress && onKeyPreview) {
+    if (e->type() == QEvent::KeyPress) {
         auto* w = qobject_cast<QWidget*>(watched);
         // Only keys meant for this window, once each.
         if (FirstReceiverOfKey(w)) {

@@ -90,9 +90,7 @@ void FrmPlayers::Build() {
     auto* cmdHelp = NewButton("cmdHelp", "&Help", this);
     connect(cmdConnect_, &QPushButton::clicked, this, &FrmPlayers::Connect);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdHelp, &QPushButton::clicked, this, [this] {
-        if (showHelp_) showHelp_("Connect");
-    });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { showHelp_("Connect"); });
 
     auto* fields = new QGridLayout;
     fields->addWidget(lblPlayerName, 0, 0);

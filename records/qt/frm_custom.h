@@ -27,6 +27,8 @@ struct CustomParts {
     std::function<std::string(const std::string& folder)> chooseOpen{};
     std::function<std::string(const std::string& folder, const std::string& name)> chooseSave{};
     // The comment files changed (a file was saved): the lists that offer them are made again.
+    // Optional: the program's windows read the folder each time they open, so it keeps no list
+    // to remake and leaves this unset.
     std::function<void()> commentFilesChanged{};
     // In an Internet game: canned chat phrase `i` (1-20) takes a line as its tool tip.
     std::function<void(int, const std::string&)> chatPhrase{};

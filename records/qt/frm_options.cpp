@@ -1,7 +1,6 @@
 #include "records/qt/frm_options.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -468,13 +467,7 @@ void FrmOptions::ChooseColour(int which) {
     if (which == 0) preset = a.DeckColor;
     if (which == 1) preset = a.MatColor;
     if (which == 2) preset = a.FontColor;
-    std::optional<i32> chosen;
-    if (parts_.chooseColour) {
-        chosen = parts_.chooseColour(preset);
-    } else {
-        const QColor c = QColorDialog::getColor(preset ? VbQColor(*preset) : Qt::white, this);
-        if (c.isValid()) chosen = VbColourOf(c);
-    }
+    const std::optional<i32> chosen = parts_.chooseColour(preset);
     if (!chosen) return;  // cancelled: nothing changes
     switch (which) {
         case 0:

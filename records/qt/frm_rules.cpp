@@ -13,16 +13,6 @@ namespace {
 
 constexpr const char* kHelpKeyword = "rules, changing the rules";
 
-// Shown when no help viewer is plugged in.
-constexpr const char* kRulesHelp =
-    "Side Piles: how many cards each player must get rid of to win.\n\n"
-    "Setup Deck Shuffle: all decks shuffled as one, or each player's deck on its own.\n\n"
-    "Number of Center Piles: three or four; games of three or four players always use four.\n\n"
-    "Wild Card: with the box ticked a King cannot start an empty center pile as its Ace.\n\n"
-    "Forced Cards: an Ace or a Two that can go onto a center pile must be played before the "
-    "turn ends. With \"visible cards only\" the rule counts only the cards you can see.\n\n"
-    "A new side-pile size, shuffle or number of center piles needs a new game.";
-
 }  // namespace
 
 FrmRules::FrmRules(Engine& engine, std::function<void(const std::string&)> showHelp,
@@ -137,9 +127,5 @@ void FrmRules::Save() {
 }
 
 void FrmRules::Help() {
-    if (showHelp_) {
-        showHelp_(kHelpKeyword);
-        return;
-    }
-    if (Dialogs* d = rules_.dialogs()) d->MsgBox(kRulesHelp, mb::Information, "Rules");
+    showHelp_(kHelpKeyword);
 }

@@ -17,7 +17,7 @@ class QRadioButton;
 class FrmRules : public QDialog {
     Q_OBJECT
   public:
-    // `showHelp` opens the help on a keyword; without it the dialog explains the rules itself.
+    // `showHelp` opens the help on a keyword (the Help button's only way).
     FrmRules(Engine& engine, std::function<void(const std::string&)> showHelp,
              QWidget* parent = nullptr);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "mainwindow/qt/app_root.h"
 #include "platform/hook_check.h"
@@ -13,6 +14,18 @@ TEST(AppRootHooks, TheComposedProgramLeavesNoHookUnset) {
     TestApp();
     TempProgramFolder folder;
     AppRoot root(folder.path());
+    EXPECT_EQ(root.UnsetHooks(), std::vector<std::string>{});
+}
+
+// The turns call the listener of each turn's start without asking whether there is one: a driver
+// of the running program may put its own in the root's place, but never take it away.
+TEST(AppRootHooks, TheListenerOfTheTurnsCanBeReplacedButNotTakenAway) {
+    TestApp();
+    TempProgramFolder folder;
+    AppRoot root(folder.path());
+    EXPECT_THROW(root.WatchTurns({}), std::invalid_argument);
+    EXPECT_EQ(root.UnsetHooks(), std::vector<std::string>{});
+    root.WatchTurns([](TurnMoment) {});
     EXPECT_EQ(root.UnsetHooks(), std::vector<std::string>{});
 }
 

@@ -8,11 +8,12 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "tests/qt/bare_window.h"
 #include "tests/qt/qt_test_app.h"
 
 TEST(FrmBrivoForm, CaptionStatusBarOfEightPanelsAndTimer) {
     TestApp();
-    FrmBrivo window;
+    BareFrmBrivo window;
     EXPECT_EQ(window.objectName(), "frmBrivo");
     EXPECT_EQ(window.windowTitle(), "  Quorvane:  Brivo and Tessik             ");
     ASSERT_NE(window.StatusBar1(), nullptr);
@@ -26,7 +27,7 @@ TEST(FrmBrivoForm, CaptionStatusBarOfEightPanelsAndTimer) {
 
 TEST(FrmBrivoForm, TheStatusBarLiesOverTheTablesBottomEdge) {
     TestApp();
-    FrmBrivo window;
+    BareFrmBrivo window;
     auto* table = new QWidget;
     window.SetTable(table);
     window.resize(640, 480);
@@ -40,7 +41,7 @@ TEST(FrmBrivoForm, TheStatusBarLiesOverTheTablesBottomEdge) {
 
 TEST(FrmBrivoForm, KeysReachTheWindowBeforeTheControlWithTheFocus) {
     TestApp();
-    FrmBrivo window;
+    BareFrmBrivo window;
     auto* table = new QWidget;
     auto* edit = new QLineEdit(table);
     window.SetTable(table);
@@ -63,7 +64,7 @@ TEST(FrmBrivoForm, KeysReachTheWindowBeforeTheControlWithTheFocus) {
 
 TEST(FrmBrivoForm, ACloseRequestAsksFirst) {
     TestApp();
-    FrmBrivo window;
+    BareFrmBrivo window;
     window.show();
     bool allow = false;
     int asked = 0;

@@ -65,7 +65,7 @@ struct HostRig {
     }
     Game g;
     HeadlessServices sv;
-    Services services;
+    Services services = UnwatchedServices();
     Engine engine{g, services};
     ChatSeq seq;
     SteadyClock clock;

@@ -30,6 +30,7 @@
 #include "platform/record_file.h"
 #include "records/qt/records_windows.h"
 #include "shared/record_io.h"
+#include "tests/qt/bare_window.h"
 #include "tests/qt/qt_test_app.h"
 #include "tests/support/headless_services.h"
 
@@ -49,8 +50,8 @@ struct MainWindowFixture : ::testing::Test {
     MemorySettings settings;
     ManualClock clock;
     InstantPump pump{clock};
-    Services sv;
-    FrmBrivo window;
+    Services sv = UnwatchedServices();
+    BareFrmBrivo window;
     std::unique_ptr<BoardShell> shell;
     std::unique_ptr<MainWindow> main;
     int recNum = 2;

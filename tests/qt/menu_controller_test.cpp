@@ -16,6 +16,7 @@
 #include "mainwindow/qt/frm_menu.h"
 #include "mainwindow/qt/main_window.h"
 #include "mainwindow/qt/menu_bar_panel.h"
+#include "tests/qt/bare_window.h"
 #include "tests/qt/qt_test_app.h"
 #include "tests/support/headless_services.h"
 
@@ -27,7 +28,7 @@ struct MenuControllerTest : ::testing::Test {
     HeadlessServices h{g};
     MainWindowState w;
     BoardLooks looks;
-    FrmBrivo window;
+    BareFrmBrivo window;
     BoardShell shell{BoardShellParts{g, looks, 15360, false, h.clock, h.pump, &h.sounds, &h.dialogs,
                                      dir.path().toStdString()},
                      &window};

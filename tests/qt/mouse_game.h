@@ -15,6 +15,7 @@
 #include "mainwindow/qt/frm_brivo.h"
 #include "mainwindow/qt/main_window_drag.h"
 #include "mainwindow/qt/main_window_port.h"
+#include "tests/qt/bare_window.h"
 #include "tests/support/headless_services.h"
 
 // No tutorial runs in these games.
@@ -29,7 +30,7 @@ struct MouseGame {
     HeadlessServices h{g};
     BoardLooks looks;
     MainWindowState state;
-    FrmBrivo window;
+    BareFrmBrivo window;
     MainWindowPort port{window};
     Engine e{g, h.services};
     ComputerPlayer cp{e};

@@ -23,6 +23,7 @@
 #include "mainwindow/qt/table_controls.h"
 #include "mainwindow/qt/window_shows.h"
 #include "platform/file_util.h"
+#include "tests/qt/bare_window.h"
 #include "tests/qt/qt_test_app.h"
 #include "tests/support/headless_services.h"
 
@@ -39,8 +40,8 @@ struct TableAnswers : ::testing::Test {
     RecordingSounds sounds{log};
     ManualClock clock;
     InstantPump pump{clock};
-    Services sv;
-    FrmBrivo window;
+    Services sv = UnwatchedServices();
+    BareFrmBrivo window;
     std::unique_ptr<BoardShell> shell;
     i16 holdLeft = 0, holdTop = 0;
 

@@ -217,6 +217,13 @@ class ScriptedMediaCheck : public MediaCheck {
     std::set<std::string> broken;
 };
 
+// Services whose turn moments nobody notes, as the program's root sets them.
+inline Services UnwatchedServices() {
+    Services sv;
+    sv.turnMoment = [](TurnMoment) {};
+    return sv;
+}
+
 // All of the above, wired to one game's flags, with a clock that only moves during pauses.
 struct HeadlessServices {
     explicit HeadlessServices(Game& g);
@@ -237,5 +244,5 @@ struct HeadlessServices {
     RecordingWindow window{log};
     ScriptedDialogHost dialogHost;
 
-    Services services;
+    Services services = UnwatchedServices();
 };

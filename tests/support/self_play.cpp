@@ -143,7 +143,7 @@ SelfPlayResult PlaySelfGame(const SelfPlaySetup& s) {
 
     YesDialogs dialogs(g, s.giveUpStalemates);
     std::optional<HeadlessServices> headless;
-    Services sv;
+    Services sv = UnwatchedServices();
     if (s.remarks) {
         headless.emplace(g);
         headless->log.enabled = false;

@@ -43,7 +43,7 @@ class NetPeer : public NetPort {
   private:
     NetPeerSetup setup_;
     HeadlessServices headless_{g};
-    Services sv_;
+    Services sv_ = UnwatchedServices();
     NetSockets sockets_;
     SteadyClock clock_;
     net::NetLink link_;
