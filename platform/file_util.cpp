@@ -116,12 +116,20 @@ namespace {
 
 constexpr std::string_view kTempMark = ".tmp-";
 constexpr size_t kTempLetters = 6;  // mkstemp's XXXXXX
+constexpr std::string_view kDamagedMark = ".damaged";
 
 bool IsUnfinishedWrite(const std::string& name, std::initializer_list<std::string_view> endings) {
     const size_t at = name.rfind(kTempMark);
     if (at == std::string::npos || at == 0) return false;
     const std::string_view tail = std::string_view(name).substr(at + kTempMark.size());
-    const std::string file = Lower(name.substr(0, at));
+    std::string file = Lower(name.substr(0, at));
+    // The copy a damaged file is kept as ("<file>.damaged", "<file>.damaged2") is written in one
+    // step too, and is the kind of file it was copied from.
+    const size_t damaged = file.rfind(kDamagedMark);
+    if (damaged != std::string::npos &&
+        std::all_of(file.begin() + damaged + kDamagedMark.size(), file.end(),
+                    [](char c) { return std::isdigit(c & 0xff); }))
+        file.erase(damaged);
     return tail.size() == kTempLetters &&
            std::all_of(tail.begin(), tail.end(), [](char c) { return std::isalnum(c & 0xff); }) &&
            std::any_of(endings.begin(), endings.end(),

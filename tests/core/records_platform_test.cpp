@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/damaged_copy.h"
 #include "platform/file_util.h"
 #include "platform/record_file.h"
 #include "platform/text_codec.h"
@@ -153,6 +154,28 @@ TEST(FileUtil, AnAtomicWriteWhoseRenameFailsSaysSo) {
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(fs::is_directory(dir.File("taken/inside")));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.File("")), fs::directory_iterator()), 1);
+}
+
+// The copy a damaged file is kept as is whole or absent: a disk full half-way through it leaves
+// no half copy beside the file to pass for what the player had, and says so.
+TEST(DamagedCopy, ACopyThatCannotBeWrittenWholeLeavesNothing) {
+    TempDir dir;
+    ASSERT_TRUE(WriteFileAtomically(dir.File("scores.ran"), std::string(4000, 'x'), nullptr));
+    std::string error;
+    std::optional<std::string> copy;
+    {
+        WriteLimit full(1000);
+        copy = KeepDamagedCopy(dir.File("scores.ran"), false, &error);
+    }
+    EXPECT_FALSE(copy);
+    EXPECT_NE(error.find("cannot keep a copy of"), std::string::npos) << error;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.File("")), fs::directory_iterator()), 1);
+
+    copy = KeepDamagedCopy(dir.File("scores.ran"), false, &error);
+    ASSERT_EQ(copy, dir.File("scores.ran.damaged"));
+    EXPECT_EQ(ReadWholeFile(*copy), std::string(4000, 'x'));
+    EXPECT_EQ(KeepDamagedCopy(dir.File("scores.ran"), false, &error),
+              dir.File("scores.ran.damaged2"));
 }
 
 TEST(FileUtil, FindsNamesWithoutRegardToCaseAndJoinsPaths) {

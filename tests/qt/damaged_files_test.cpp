@@ -636,6 +636,8 @@ TEST(DamagedFiles, WhatAWriteThatNeverFinishedLeftBesideAFileGoesAtTheNextStart)
         {folder + "/Avatars/Mine.jpg.tmp-Zz9Yy8", true},
         {folder + "/Sounds/Mine.wav.tmp-Qq1Ww2", true},
         {decks + "0123456789abcdef-faces@1.png.tmp-EgeD6L", true},
+        {folder + "/Data/Prefs.sav.damaged.tmp-Kp3Lm4", true},
+        {folder + "/Data/PMS/Zed.pms.damaged2.tmp-Rt5Yu6", true},
         {folder + "/users/notes.tmp-EgeD6", false},
         {folder + "/users/notes.tmp-EgeD6L7", false},
         {folder + "/users/notes.tmp-EgeD6!", false},
@@ -644,6 +646,8 @@ TEST(DamagedFiles, WhatAWriteThatNeverFinishedLeftBesideAFileGoesAtTheNextStart)
         {folder + "/users/notes.tmp-EgeD6L", false},
         {folder + "/users/notes.txt.tmp-EgeD6L", false},
         {decks + "notes.txt.tmp-EgeD6L", false},
+        {folder + "/users/notes.txt.damaged.tmp-EgeD6L", false},
+        {folder + "/users/Ada.avt.damagedX.tmp-EgeD6L", false},
     };
     const auto whole = ReadWholeFile(JoinPath(folder, "Data/Prefs.sav"));
     fs::create_directories(decks);
