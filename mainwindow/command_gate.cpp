@@ -22,12 +22,20 @@ GateAnswer MyTurn() {
 GateAnswer UseInternetMenu() {
     return Refuse(gate_text::kInternetMenu, gate_text::kInternetMenuTitle);
 }
+GateAnswer WaitYourTurn(const char* text) {
+    return Refuse(text, gate_text::kWaitYourTurnTitle);
+}
 
 bool Online(const GateSituation& s) {
     return s.netConnected != 0;
 }
 bool Connected(const GateSituation& s) {
     return s.netConnected >= 1 && s.netConnected != 99;
+}
+// Another player of an Internet game is on turn: a window that waits for an answer here would
+// hold that turn up on every copy, so the rows that open one are refused until it is ours.
+bool OthersTurnOnline(const GateSituation& s) {
+    return Online(s) && s.pturn >= 2;
 }
 // A computer player is moving in a local game: its turn runs inside pauses, and anything that
 // deals, restores or rewrites the table would pull the cards from under it.
@@ -61,8 +69,9 @@ GateAnswer GameRow(const GateSituation& s, int row) {
 GateAnswer OptionsRow(const GateSituation& s, int row) {
     const bool rulesOrSeats = row == 4 || row == 5;
     if (Online(s) && rulesOrSeats) return UseInternetMenu();
-    if (Online(s) && row == 2 && s.pturn >= 2)
-        return Refuse(gate_text::kWaitYourTurn, gate_text::kWaitYourTurnTitle);
+    if (OthersTurnOnline(s) && row == 2) return WaitYourTurn(gate_text::kWaitYourTurn);
+    // Add Background waits in a file chooser.
+    if (OthersTurnOnline(s) && row == 11) return WaitYourTurn(gate_text::kWaitYourTurnOnly);
     // New rules and new opponents start a new game.
     if (ComputerMoving(s) && rulesOrSeats) return MyTurn();
     return Run();
@@ -71,6 +80,12 @@ GateAnswer OptionsRow(const GateSituation& s, int row) {
 GateAnswer InternetRow(const GateSituation& s, int row) {
     if (ComputerMoving(s)) return Ignore();
     if (row >= RowCount(menu::kInternet, ViewOf(s))) return Ignore();
+    if (OthersTurnOnline(s)) {
+        // Internet Players Setup and Host Setup and Rules change the game's preferences; Save
+        // This Game, Send Saved Internet Game and the Restart question wait for an answer too.
+        if (row == 3 || row == 7) return WaitYourTurn(gate_text::kWaitYourTurn);
+        if (row == 4 || row == 5 || row == 9) return WaitYourTurn(gate_text::kWaitYourTurnOnly);
+    }
     return Run();
 }
 

@@ -66,5 +66,6 @@ inline constexpr const char* kInternetMenu = "Please use the Internet Menu durin
 inline constexpr const char* kInternetMenuTitle = "Quorvane Online";
 inline constexpr const char* kWaitYourTurn =
     "Please wait until your turn to change game preferences!";
+inline constexpr const char* kWaitYourTurnOnly = "Please wait until your turn!";
 inline constexpr const char* kWaitYourTurnTitle = "Don't hold up the game!";
 }  // namespace gate_text

@@ -118,6 +118,21 @@ TEST(CommandGate, RowsByTurnAndGame) {
         {"remote: host setup not listed", Remote(), 3, 7, V::Ignore, ""},
         {"remote: send saved game not listed", Remote(), 3, 5, V::Ignore, ""},
         {"host: new game row", Host(2), 3, 10, V::Run, ""},
+        // A window that waits for an answer would hold up another player's turn.
+        {"another's turn: internet players setup", Remote(2), 3, 3, V::Refuse,
+         "Please wait until your turn to change game preferences!"},
+        {"another's turn: host setup and rules", Host(3), 3, 7, V::Refuse,
+         "Please wait until your turn to change game preferences!"},
+        {"another's turn: save this game", Remote(3), 3, 4, V::Refuse,
+         "Please wait until your turn!"},
+        {"another's turn: send saved game", Host(2), 3, 5, V::Refuse,
+         "Please wait until your turn!"},
+        {"another's turn: restart", Host(2), 3, 9, V::Refuse, "Please wait until your turn!"},
+        {"another's turn: add background", Remote(2), 2, 11, V::Refuse,
+         "Please wait until your turn!"},
+        {"own turn: host setup and rules", Host(1), 3, 7, V::Run, ""},
+        {"before the deal: restart", Host(0), 3, 9, V::Run, ""},
+        {"local computer's turn: add background", ComputerOnTurn(), 2, 11, V::Run, ""},
         {"host: internet separator", Host(), 3, 8, V::Ignore, ""},
     };
     for (const Case& c : cases) {

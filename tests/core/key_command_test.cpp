@@ -249,7 +249,9 @@ TEST_F(KeyTest, TheMenusGateRefusesKeysDuringTheComputersTurnAndInInternetGames)
         {1, 1, 1, 0, vk::F2, 0, "", {"1,0"}},
         // ...and on a remote, New Game is the host's.
         {1, 0, 1, 0, vk::F2, 0, "", {}},
-        {1, 0, 2, 0, vk::F10, 0, "", {"3,3"}},
+        {1, 0, 1, 0, vk::F10, 0, "", {"3,3"}},
+        // The players setup would hold up another player's turn.
+        {1, 0, 2, 0, vk::F10, 0, "Please wait until your turn to change game preferences!", {}},
     };
     KeyCommandCalls calls = Calls();
     calls.gate = [this](int m, int r) { return PassGate(g, &h.dialogs, m, r); };

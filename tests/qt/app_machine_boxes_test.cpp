@@ -51,6 +51,13 @@ TEST(AppMachine, ABoxLeftOpenHoldsUpNoTurn) {
         {"the remote's Speed", false, "menu 2 0", "frmSpeed"},
         {"the host's Card Counter refused", true, "key F8", "Count your own cards"},
         {"the remote's question whether to end the game", false, "menu 3 0", "want to end"},
+        // Windows that wait for an answer are refused while another player is on turn.
+        {"the remote's Internet Players Setup refused", false, "menu 3 3", "until your turn to"},
+        {"the remote's Save This Game refused", false, "menu 3 4", "until your turn!"},
+        {"the host's Send Saved Internet Game refused", true, "menu 3 5", "until your turn!"},
+        {"the host's Host Setup and Rules refused", true, "menu 3 7", "until your turn to"},
+        {"the host's Restart refused", true, "menu 3 9", "until your turn!"},
+        {"the remote's Add Background refused", false, "menu 2 11", "until your turn!"},
     };
     ForEachCase(std::size(cases), [&](size_t i) {
         const Case& c = cases[i];
