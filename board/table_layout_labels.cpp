@@ -73,11 +73,14 @@ BoxRect TableLayout::RemarkBox() const {
 }
 
 namespace {
-// The piles, frames and buttons under the information line that a long text must not reach.
+// The piles, frames, buttons and captions under the information line that a long text must not
+// reach: on an 800-pixel table of four players the rules caption stands under the line's left
+// end, and a fourth line ran onto it.
 bool InfoKeepsClearOf(std::string_view key) {
     for (std::string_view below : {"Picture7_", "Stack_", "PicCenter_", "Label3_"})
         if (StartsWith(key, below)) return true;
-    return key == "ImgHold" || key == "cmdDeal" || key == "LabelPeek";
+    return key == "ImgHold" || key == "cmdDeal" || key == "LabelPeek" || key == "lblRules" ||
+           key == "lblLevel";
 }
 }  // namespace
 
@@ -124,13 +127,14 @@ void TableLayout::PlaceLabelsFourCentersMulti() {
         info.Left = 3;
         info.Top = center.Top + center.Height;
         info.Width = 1.75 * center.Width;
-        // The end-of-game text grows down from there and reached the player's side pile and its
-        // depth band ("...Tessik WON with a margin of" ended on them): it ends before the band
-        // at its deepest wherever the band lies beside it.
-        const ControlGeom& band = Ctl("Stack", 1);
-        if (band.Top + band.Height > info.Top)
-            info.Width = std::min(info.Width, band.Left - kInfoGap - info.Left);
     }
+    // The end-of-game text grows down from there and reached the player's side pile and its
+    // depth band ("...Tessik WON with a margin of" ended on them; on an 800-pixel table the
+    // rules told beside the stock's arrow did): it ends before the band at its deepest wherever
+    // the band lies beside it.
+    const ControlGeom& band = Ctl("Stack", 1);
+    if (band.Top + band.Height > info.Top && band.Left > info.Left)
+        info.Width = std::min(info.Width, band.Left - kInfoGap - info.Left);
     ControlGeom& remark = Ctl("Label9", 2);
     remark.Left = Ctl("Label3", 0).Left;
     remark.Top = kRemarkTopBesideCenters;

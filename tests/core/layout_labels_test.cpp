@@ -64,13 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {"LabelPeek", -1, 299, 302, -1}}},
         // At 12000 twips the line follows the small stock's frame (20,332, 69 x 90) on the
         // left, right of the turn marker, and is narrower; it starts under the center block's
-        // picture (to 424), which reaches lower than the frame.
+        // picture (to 424), which reaches lower than the frame, and ends 2 before the player's
+        // side-pile band (from 287.25), which lies beside it.
         LabelCase{"FourCentersThreePlayersAt12000",
                   3,
                   4,
                   0,
                   kScreen800,
-                  {{"Label9", 1, 20 + 34.5 - 16 + 32, 197 + 227, 254.8}}},
+                  {{"Label9", 1, 20 + 34.5 - 16 + 32, 197 + 227, 287.25 - 2 - 70.5}}},
         LabelCase{"FourCentersThreePlayersAt12001",
                   3,
                   4,

@@ -28,7 +28,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <regex>
 
 #include "board/qt/board_shell.h"
 #include "board/qt/table_view.h"
@@ -714,30 +713,6 @@ struct ScreenCase {
     bool wholeTable;
 };
 
-// What the measured table still shows, each a fault to mend, by the findings it gives.
-struct StillOpen {
-    const char* finding;  // a regular expression over the whole finding
-    const char* fault;
-};
-const StillOpen kStillOpen[] = {
-    {R"(800x600 [34] players during a game.*: Label9_1 and Stack_\d+ overlap .*)",
-     "800 pixels, three and four players: the rules the player is told, in three lines right of "
-     "the stock's arrow, reach the player's side pile's depth band; narrower, they run a fourth "
-     "line onto the rules caption of four players"},
-    {R"(800x600 4 players small cards, rows up texts \d+: Label9_1 and lblRules .*)",
-     "800 pixels, four players, small cards with the rows up: the line under the centers lies on "
-     "the rules caption"},
-    {R"(800x600 display size (Make Display Smaller|Move Cards Up) texts \d+ frmBrivo: Label9_2 .*)",
-     "800 pixels, two players with small cards or the rows moved up, between games: the longest "
-     "remarks need a fourth line or more"},
-};
-
-bool StillOpenFinding(const std::string& finding) {
-    for (const StillOpen& open : kStillOpen)
-        if (std::regex_match(finding, std::regex(open.finding))) return true;
-    return false;
-}
-
 void PrintTo(const ScreenCase& screen, std::ostream* out) {
     *out << SizeText(screen.size);
 }
@@ -851,8 +826,7 @@ TEST_P(WindowsFitOnScreen, EveryWindowAtEveryPlayerCount) {
         TutorialAndExit(p, at + "4 players -> tutorial", table, found);
     }
     SetScreenConfig(screenBefore);
-    for (const std::string& f : found)
-        if (!StillOpenFinding(f)) ADD_FAILURE() << f;
+    for (const std::string& f : found) ADD_FAILURE() << f;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowsFitOnScreen,
