@@ -270,11 +270,20 @@ bool AppMachine::Idle() const {
 
 // --- Message boxes and dialogs, answered as a player does -----------------------------------
 
+// A host that waits for more than one player, or plays by other rules, lays out its table in
+// Host Setup before anything else.
+bool AppMachine::NeedsTable() const {
+    return s_.host && (s_.players > 2 || s_.side != 0);
+}
+
 // The window the setup names stays open, as a player reading it leaves it, until the test lets
 // it go; the first one only.
 bool AppMachine::Held(QWidget& modal) {
     // With an early command, what that command opens.
     if (s_.hold.empty() || released_ || (s_.early && !early_)) return false;
+    // The window that lays out the table comes first, answered: the ticks running inside its
+    // own choice may choose the early command while it is opening.
+    if (NeedsTable() && !tableAnswered_) return false;
     auto* box = qobject_cast<QMessageBox*>(&modal);
     const std::string text = box ? box->text().toStdString() : modal.objectName().toStdString();
     if (text.find(s_.hold) == std::string::npos) return false;
@@ -327,6 +336,7 @@ bool AppMachine::AnswerModal(QWidget* modal) {
             Press(modal->findChild<QRadioButton*>(
                 QString("optCenters_%1").arg(g().NumCenters == 3 ? 1 : 0)));
         Press(modal->findChild<QAbstractButton*>("cmdDone"));
+        if (tableSet_) tableAnswered_ = true;
     } else if (modal->objectName() == "frmRules") {
         const int option = s_.side == 26 ? 1 : s_.side == 15 ? 2 : s_.side == 10 ? 3 : 0;
         Press(modal->findChild<QRadioButton*>(QString("optSide_%1").arg(option)));
@@ -565,7 +575,7 @@ void AppMachine::Act() {
                 step_ = Step::Connect;
                 return;
             }
-            if (s_.host && (s_.players > 2 || s_.side != 0) && !tableSet_) {
+            if (NeedsTable() && !tableSet_) {
                 MenuOnce(tableSet_, kInternetMenu, 7);  // Host Setup and Rules
                 return;
             }
@@ -573,7 +583,7 @@ void AppMachine::Act() {
             int seated = 0;
             for (int i = 1; i <= 4; ++i)
                 seated += G.NetSeats[i].Kind != 0 && G.NetSeats[i].Seat != 0;
-            if (s_.host && s_.early && !early_ && tableSet_ && seated >= 1) {
+            if (s_.host && s_.early && !early_ && tableSet_ && tableAnswered_ && seated >= 1) {
                 MenuOnce(early_, kInternetMenu, s_.early == 1 ? 10 : 7);
                 return;
             }

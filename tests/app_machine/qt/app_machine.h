@@ -53,6 +53,7 @@ class AppMachine : public QObject {
     void Poll();
     bool AnswerModal(QWidget* modal);
     bool Held(QWidget& modal);
+    bool NeedsTable() const;
     void AnswerBox(QMessageBox& box);
     void FillConnection(QWidget& dialog);
     void ChooseSlot(QWidget& dialog);
@@ -92,6 +93,7 @@ class AppMachine : public QObject {
     bool saved_ = false, sent_ = false, restarted_ = false, ended_ = false, closed_ = false;
     int resumeShots_ = 0;             // turns until the table after a resume is saved as a picture
     bool tableSet_ = false;           // host: the table laid out for the players it waits for
+    bool tableAnswered_ = false;      // host: that table's window answered
     bool rulesSet_ = false;           // host: the rules it was told to play by chosen
     bool competitionChosen_ = false;  // Internet Players Setup opened for the score file
     bool chatted_ = false;            // its chat line sent
