@@ -157,9 +157,9 @@ TEST(NetLoopback, APlayerWhoLeftIsNamedOnNoTableThatStays) {
 }
 
 // The host's player lays the table out anew in the middle of a game with Host Setup and Rules,
-// while another player is on turn: two players with the other number of centers, two players
-// made three, three made four. Once the host's table tells how to start the new game, its
-// message lines say nothing of whose turn it was or of the game set aside.
+// on his own turn (another player's turn refuses it): two players with the other number of
+// centers, two players made three, three made four. Once the host's table tells how to start the
+// new game, its message lines say nothing of whose turn it was or of the game set aside.
 TEST(NetLoopback, ATableLaidOutAnewSaysNothingOfTheGameBefore) {
     struct Case {
         int players, setupPlayers;

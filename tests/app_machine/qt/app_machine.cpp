@@ -660,8 +660,8 @@ void AppMachine::Act() {
                 return Press(deal);  // the host's game to resume, or a new one
             }
             if (s_.host && s_.setupAt && !setUp_ && games_ == 0 && turnEnds_ >= s_.setupAt &&
-                G.Pturn >= 2 && G.Pturn == lastTurn_ && Now() >= commandAfter_) {
-                // Host Setup and Rules while another player is on turn.
+                G.Pturn == 1 && Idle() && Now() >= commandAfter_) {
+                // Host Setup and Rules on the host's own turn (on another's it is refused).
                 Note("steps", "host setup at turn " + std::to_string(turnEnds_));
                 MenuOnce(setUp_, kInternetMenu, 7);
                 return;
