@@ -22,11 +22,6 @@ namespace {
 struct CardFacesFit : DealtProgram {
     ScreenOfSize screen{QSize(1024, 768)};
 
-    bool PlayersTurn() {
-        const Game& g = G();
-        return g.Pturn == 1 && !g.Dealing && !g.ComputerBusy && !g.PlayRunning;
-    }
-
     // The deck chosen on the first page of Preferences: `option` a number design's button, or
     // else `deck` an entry of the deck list. False when the list has no such entry.
     bool ChooseDeck(const char* option, const char* deck) {

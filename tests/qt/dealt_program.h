@@ -123,10 +123,12 @@ struct DealtProgram : ::testing::Test {
         Key(Qt::Key_F5);
         ASSERT_TRUE(modals.Closed());
         Key(Qt::Key_F2);
-        ASSERT_TRUE(WaitFor([&] {
-            const Game& g = G();
-            return g.Pturn == 1 && !g.Dealing && !g.ComputerBusy && !g.PlayRunning;
-        }));
+        ASSERT_TRUE(WaitFor([&] { return PlayersTurn(); }));
+    }
+    // The player's turn with nothing under way: no deal, no computer's move, no card in flight.
+    bool PlayersTurn() {
+        const Game& g = G();
+        return g.Pturn == 1 && !g.Dealing && !g.ComputerBusy && !g.PlayRunning;
     }
     void TearDown() override {
         if (!root) return;

@@ -54,10 +54,6 @@ struct OwnPiles : DealtProgram {
         for (int i = 1; i <= 4; ++i) QTest::mouseMove(&Table(), from + (to - from) * i / 4);
         QTest::mouseRelease(&Table(), Qt::LeftButton, {}, to);
     }
-    bool PlayersTurn() {
-        const Game& g = G();
-        return g.Pturn == 1 && !g.Dealing && !g.ComputerBusy && !g.PlayRunning;
-    }
 };
 
 }  // namespace

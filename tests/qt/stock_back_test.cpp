@@ -31,10 +31,6 @@ struct StockAt1024 : DealtProgram {
     ScreenOfSize screen{QSize(1024, 768)};
 
     const TableLayout& Layout() { return root->Board().layout; }
-    bool PlayersTurn() {
-        const Game& g = G();
-        return g.Pturn == 1 && !g.Dealing && !g.ComputerBusy && !g.PlayRunning;
-    }
 
     // The size of the back painted on the stock, read from the table as drawn: the normal back
     // whole from the box's corner, or else the small one; empty when it shows neither.

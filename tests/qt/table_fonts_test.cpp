@@ -104,11 +104,7 @@ struct LongNamesAt1024 : DealtProgram {
         });
         Key(Qt::Key_F10);
         ASSERT_TRUE(modals.Closed());
-        ASSERT_TRUE(WaitFor([&] {
-            const Game& g = G();
-            return g.NumPlayers == players && g.Pturn == 1 && !g.Dealing && !g.ComputerBusy &&
-                   !g.PlayRunning;
-        }));
+        ASSERT_TRUE(WaitFor([&] { return G().NumPlayers == players && PlayersTurn(); }));
     }
     // Options > Display Size: Make Display Smaller/Normal and Move Cards Up/Down, as needed.
     void ShowDisplayMode(int mode) {

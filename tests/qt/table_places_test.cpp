@@ -40,11 +40,7 @@ struct TableAt800 : DealtProgram {
         });
         Key(Qt::Key_F10);
         ASSERT_TRUE(modals.Closed());
-        ASSERT_TRUE(WaitFor([&] {
-            const Game& g = G();
-            return g.NumPlayers == opponents + 1 && g.Pturn == 1 && !g.Dealing && !g.ComputerBusy &&
-                   !g.PlayRunning;
-        }));
+        ASSERT_TRUE(WaitFor([&] { return G().NumPlayers == opponents + 1 && PlayersTurn(); }));
     }
     // Options > Rules with `centers` center piles, and the new game this starts, up to the
     // player's turn.
@@ -55,11 +51,7 @@ struct TableAt800 : DealtProgram {
         });
         Key(Qt::Key_F6);
         ASSERT_TRUE(modals.Closed());
-        ASSERT_TRUE(WaitFor([&] {
-            const Game& g = G();
-            return g.NumCenters == centers && g.Pturn == 1 && !g.Dealing && !g.ComputerBusy &&
-                   !g.PlayRunning;
-        }));
+        ASSERT_TRUE(WaitFor([&] { return G().NumCenters == centers && PlayersTurn(); }));
     }
 };
 
