@@ -8,11 +8,16 @@ struct AvatarBox {
     int left = 0;  // meaningful only when !atRightEdge
     int top = 0;
     bool atRightEdge = true;  // Left = the window's width minus the avatar's
+    // The picture keeps within the box, which stands between other things of the table.
+    bool within = false;
 };
 
 // `centerTop` is the Top of the center area (the small box stands level with it); `arrowTop` the
-// Top of the turn arrow over the stock, which the small box ends above.
-AvatarBox AvatarBoxFor(int numPlayers, int screenWidthTwips, int centerTop, int arrowTop);
+// Top of the turn arrow over the stock, which the small box ends above; `wildLeft` the Left of the
+// value of a wild King on the first center, just left of the center block, which it ends before
+// (0: not placed yet).
+AvatarBox AvatarBoxFor(int numPlayers, int screenWidthTwips, int centerTop, int arrowTop,
+                       int wildLeft);
 
 struct AvatarSize {
     int width = 0;
@@ -22,3 +27,5 @@ struct AvatarSize {
 
 // The avatar's size for a picture of w x h in a box of boxW x boxH (any unit).
 AvatarSize FitAvatar(int boxW, int boxH, int pictureW, int pictureH);
+// The same within `box` where the box asks for it: a picture wider than it takes its width.
+AvatarSize FitAvatarInBox(const AvatarBox& box, int pictureW, int pictureH);

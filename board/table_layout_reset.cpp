@@ -77,14 +77,15 @@ void TableLayout::PlaceAvatarBox() {
 
 AvatarBox TableLayout::AvatarBoxHere() const {
     const int centerTop = form_.IsLoaded("imgCenter") ? int(Ctl("imgCenter").Top) : 0;
-    return AvatarBoxFor(NumPlayers, ScreenWidth, centerTop, int(Ctl("ImgTurn2").Top));
+    const int wildLeft = form_.IsLoaded("LblWild", 1) ? int(Ctl("LblWild", 1).Left) : 0;
+    return AvatarBoxFor(NumPlayers, ScreenWidth, centerTop, int(Ctl("ImgTurn2").Top), wildLeft);
 }
 
 void TableLayout::FitAvatarPicture(int pictureW, int pictureH) {
     avatarPictureW_ = pictureW;
     avatarPictureH_ = pictureH;
     const AvatarBox box = AvatarBoxHere();
-    const AvatarSize size = FitAvatar(box.width, box.height, pictureW, pictureH);
+    const AvatarSize size = FitAvatarInBox(box, pictureW, pictureH);
     ControlGeom& avatar = Ctl("ImgAvatar");
     avatar.Width = size.width;
     avatar.Height = size.height;

@@ -29,17 +29,17 @@ TEST(Avatars, FitKeepsProportionsWithTheThresholdAt082) {
 }
 
 TEST(Avatars, BoxByPlayersAndScreenWidth) {
-    const AvatarBox four = AvatarBoxFor(4, 12000, 230, 400);
+    const AvatarBox four = AvatarBoxFor(4, 12000, 230, 400, 0);
     EXPECT_EQ(four.width, 110);
     EXPECT_EQ(four.left, 1);
     EXPECT_EQ(four.top, 230);
     EXPECT_FALSE(four.atRightEdge);
-    const AvatarBox three = AvatarBoxFor(3, 12000, 230, 400);
+    const AvatarBox three = AvatarBoxFor(3, 12000, 230, 400, 0);
     EXPECT_EQ(three.width, 120);
     EXPECT_EQ(three.left, 28);
     EXPECT_FALSE(three.atRightEdge);
-    EXPECT_TRUE(AvatarBoxFor(4, 15360, 230, 400).atRightEdge);
-    EXPECT_TRUE(AvatarBoxFor(2, 9600, 230, 400).atRightEdge);
+    EXPECT_TRUE(AvatarBoxFor(4, 15360, 230, 400, 0).atRightEdge);
+    EXPECT_TRUE(AvatarBoxFor(2, 9600, 230, 400, 0).atRightEdge);
 }
 
 TEST(Flash, StylesRunForwardTwiceOrForwardAndBack) {

@@ -58,15 +58,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Four players on an 800-pixel screen: the avatar's box stands level with the center block's
 // picture (Top 213 - 16) and ends above the arrow over the stock, Top 22 + 7 + 5 above the stock
-// (PicCenter 3's Top + 22). Normal cards: pile 3 at 213 + 96 + 6, so the arrow at 303; small
-// cards: pile 3 at 213 + 80, the arrow at 281. A switch of card size moves the box with the arrow.
-TEST(AvatarBox, NarrowFourPlayersEndsAboveTheArrow) {
+// (PicCenter 3's Top + 22), and 2 before the value of a wild King on the first center, which
+// stands just left of the block (111 - 25 = 86): 86 - 2 - 1 = 83 wide. Normal cards: pile 3 at
+// 213 + 96 + 6, so the arrow at 303 (106 below the box's top); small cards: pile 3 at 213 + 80,
+// the arrow at 281 (84). A switch of card size moves the box with the arrow.
+TEST(AvatarBox, NarrowFourPlayersEndsAboveTheArrowAndBeforeTheWildValue) {
     struct Case {
         int mode;
         double arrowTop;
         int side;
     };
-    for (const Case c : {Case{0, 303, 106}, Case{2, 281, 84}}) {
+    for (const Case c : {Case{0, 303, 83}, Case{2, 281, 83}}) {
         SCOPED_TRACE(c.mode);
         TableLayout t = FreshTable(4, 4, c.mode, kScreen800);
         for (bool switched : {false, true}) {
@@ -81,10 +83,11 @@ TEST(AvatarBox, NarrowFourPlayersEndsAboveTheArrow) {
             EXPECT_DOUBLE_EQ(avatar.Width, c.side);
             EXPECT_DOUBLE_EQ(avatar.Height, c.side);
         }
-        // A picture wider than tall keeps its proportions within that height.
+        EXPECT_DOUBLE_EQ(t.Ctl("LblWild", 1).Left, 86);
+        // A picture wider than tall keeps its proportions within the box: 83 x 83 * 82 / 100.
         t.FitAvatarPicture(100, 82);
-        EXPECT_DOUBLE_EQ(t.Ctl("ImgAvatar").Width, c.mode == 0 ? 129 : 102);  // side * 100 / 82
-        EXPECT_DOUBLE_EQ(t.Ctl("ImgAvatar").Height, c.side);
+        EXPECT_DOUBLE_EQ(t.Ctl("ImgAvatar").Width, c.side);
+        EXPECT_DOUBLE_EQ(t.Ctl("ImgAvatar").Height, 68);
     }
 }
 

@@ -163,15 +163,16 @@ INSTANTIATE_TEST_SUITE_P(
         // 45), under the human's hand row (to 448) and right of his name (344.25 to 464.25), is
         // 58 high to the status bar (530 - 22), short of both captions one under the other, and
         // the status notice's box (from 576) leaves no room right of it; the level takes the
-        // first place of its own at the table's left edge, under the information line (to 474),
-        // which starts at 70.5.
+        // first place of its own at the table's left edge, under the avatar (197 + 83), where
+        // it ends 2 before the value of a wild King on the first center (at 86 from 213) and
+        // leaves 48 to the stock's frame (from 332).
         LabelCase{"FourPlayersRowsUpNarrow",
                   4,
                   4,
                   1,
                   kScreen800,
                   {{"lblRules", -1, 344.25 + 120 + 2, 352 + 96 + 2, -1},
-                   {"lblLevel", -1, 3, 424 + 50 + 2, -1}}},
+                   {"lblLevel", -1, 3, 197 + 83 + 2, -1}}},
         // The smaller display: under the information line (to 450) the left edge has room for
         // the rules caption to the status bar (530 - 22), the level stands right of it.
         LabelCase{"FourPlayersSmallerNarrow",

@@ -341,21 +341,30 @@ const std::vector<Lines> kDuringAGame = {
     {"", "\n\nYOU Picked Up", "Take your time. I'll just shuffle my thoughts."},
 };
 
-// The table with the lines the game writes on it in its state (between games or during one),
-// and beside them the emoticon of the player's key A. Then the table's own lines again, the
-// emoticon put away with a key that has none: where each stands then.
+// The table with the lines the game writes on it in its state (between games or during one,
+// with the values of wild Kings), and beside them the emoticon of the player's key A. Then the
+// table's own lines again, the emoticon put away with a key that has none: where each stands
+// then.
 Geometry CheckTableWithTexts(Program& p, const std::string& where, Findings& out) {
     BoardPort& board = *p.root->Board().board;
     std::array<std::string, 3> before;
     for (int line = 0; line < 3; ++line) before[line] = p.Layout().Ctl("Label9", line).Caption;
     const bool betweenGames = p.Layout().Ctl("cmdDeal").Visible;
     Press(p, Qt::Key_A, "a");
+    // During a game the values of wild Kings show over the centers too, at their widest.
+    const int centers = betweenGames ? 0 : p.Layout().NumCenters;
+    std::array<std::string, 5> wild;
+    for (int c = 1; c <= centers; ++c) {
+        wild[c] = p.Layout().Ctl("LblWild", c).Caption;
+        board.SetWildLabel(c, " 12 ");
+    }
     int set = 0;
     for (const Lines& lines : betweenGames ? kBetweenGames : kDuringAGame) {
         for (int line = 0; line < 3; ++line) board.SetMessage(line, lines[line]);
         CheckTable(p, where + " texts " + std::to_string(++set), out);
     }
     for (int line = 0; line < 3; ++line) board.SetMessage(line, before[line]);
+    for (int c = 1; c <= centers; ++c) board.SetWildLabel(c, wild[c]);
     Press(p, Qt::Key_H, "h");
     QApplication::processEvents();
     return TableSnapshot(p.Table(), p.Layout().Form());

@@ -28,6 +28,7 @@
 #include <QTextEdit>
 #include <cmath>
 #include <regex>
+#include <utility>
 
 #include "board/qt/card_pictures.h"
 #include "board/qt/table_painter.h"
@@ -261,12 +262,16 @@ const Meant kMeant[] = {
 };
 
 bool OnPurpose(const std::string& a, const std::string& b) {
-    for (const Meant& m : kMeant) {
-        const std::regex ra(m.a), rb(m.b);
+    // Compiled once: the tables' checks ask for every overlapping pair, thousands a table.
+    static const std::vector<std::pair<std::regex, std::regex>> patterns = [] {
+        std::vector<std::pair<std::regex, std::regex>> all;
+        for (const Meant& m : kMeant) all.emplace_back(std::regex(m.a), std::regex(m.b));
+        return all;
+    }();
+    for (const auto& [ra, rb] : patterns)
         if ((std::regex_match(a, ra) && std::regex_match(b, rb)) ||
             (std::regex_match(b, ra) && std::regex_match(a, rb)))
             return true;
-    }
     return false;
 }
 
