@@ -1,7 +1,9 @@
 #include "records/profiles.h"
 
 #include <algorithm>
+#include <filesystem>
 
+#include "platform/damaged_copy.h"
 #include "platform/record_file.h"
 #include "platform/vb_strings.h"
 #include "records/players_file_mend.h"
@@ -127,16 +129,26 @@ bool Profiles::Get_Players() {
     return ApplyPlayerPrefs(ps_.PlayerRecNum);
 }
 
-void Profiles::TellCorrections(int recNum, const std::string& name,
+bool Profiles::TellCorrections(int recNum, const std::string& name,
                                const std::vector<std::string>& told) {
     // Record 1 is applied only while nobody is signed in; a player's copy of it is told.
-    if (recNum < 2 || told.empty() || !toldCorrected_.insert(recNum).second) return;
+    if (recNum < 2 || told.empty() || !toldCorrected_.insert(recNum).second) return true;
     std::string list;
     for (size_t i = 0; i < told.size(); ++i) list += (i == 0 ? "" : "; ") + told[i];
     const std::string whose = Trim(name).empty() ? "A player's profile" : Trim(name) + "'s profile";
-    Report(whose + " held values out of range, now corrected: " + list +
-               ". The corrections are saved; everything else is kept as it was.",
-           PrefsPath());
+    // Values out of range are damage like any other: the file as it was is kept beside it
+    // before the corrections are written over them.
+    std::string error;
+    const auto copy = KeepDamagedCopy(PrefsPath(), false, &error);
+    const std::string kept =
+        copy ? " The corrections are saved; everything else is kept as it was. The damaged file "
+               "is kept as " +
+                   std::filesystem::relative(*copy, appFolder_).generic_string() + "."
+             : " The corrections are used for now but not saved, as the file as it was could "
+               "not be kept (" +
+                   error + ").";
+    Report(whose + " held values out of range, now corrected: " + list + "." + kept, PrefsPath());
+    return copy.has_value();
 }
 
 bool Profiles::ApplyPlayerPrefs(int recNum) {
@@ -153,7 +165,7 @@ bool Profiles::ApplyPlayerPrefs(int recNum) {
     const RecordBuffer asRead = Encoded(p);
     std::vector<std::string> told;
     CorrectProfile(p, {appFolder_, env.lowColour, env.screenWidthTw, env.screenHeightTw}, &told);
-    TellCorrections(recNum, p.Seats[0].Name, told);
+    const bool mayWrite = TellCorrections(recNum, p.Seats[0].Name, told);
     const WorkingPrefs w = WorkingFromRecord(p);
     ps_.PlayerPrefs = p;
 
@@ -168,7 +180,7 @@ bool Profiles::ApplyPlayerPrefs(int recNum) {
     // whole, as checked, so that a record cut short stays nameless.
     std::string error;
     const RecordBuffer corrected = Encoded(ps_.PlayerPrefs);
-    if (!std::ranges::equal(corrected.bytes(), asRead.bytes())) {
+    if (mayWrite && !std::ranges::equal(corrected.bytes(), asRead.bytes())) {
         if (recNum > static_cast<int>(all->size())) all->resize(static_cast<size_t>(recNum));
         (*all)[static_cast<size_t>(recNum - 1)] = ps_.PlayerPrefs;
         if (!WriteAllRecords(PrefsPath(), *all, &error))

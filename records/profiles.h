@@ -56,8 +56,10 @@ class Profiles {
     PrefsRecord FreshTemplate() const;
     bool ReadPlayerNames();
     void Report(const std::string& what, const std::string& error);
-    // Tells the player once a run what was out of range in record `recNum` and what it became.
-    void TellCorrections(int recNum, const std::string& name, const std::vector<std::string>& told);
+    // Tells the player once a run what was out of range in record `recNum` and what it became,
+    // keeping the file as it was beside it. False when that copy could not be kept: the
+    // corrections are then not written.
+    bool TellCorrections(int recNum, const std::string& name, const std::vector<std::string>& told);
 
     ProfileState& ps_;
     ProfileTarget& target_;

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <filesystem>
 
 #include "mainwindow/command_gate.h"
 #include "mainwindow/menu_commands.h"
@@ -17,6 +18,8 @@
 #include "shared/prefs_record.h"
 #include "tests/qt/program_run.h"
 #include "tests/qt/qt_test_app.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -71,6 +74,7 @@ TEST(ProfileRanges, EveryValueOutOfRangeIsToldOnceWithWhatItBecame) {
     };
     for (const auto& c : cases) c.spoil(ada);
     ASSERT_TRUE(WriteAllRecords(prefs, *records));
+    const auto asItWas = ReadWholeFile(prefs);
 
     ProgramRun run;
     std::string level;
@@ -84,6 +88,10 @@ TEST(ProfileRanges, EveryValueOutOfRangeIsToldOnceWithWhatItBecame) {
     ASSERT_EQ(run.BoxesWith("Ada's profile held values out of range"), 1);
     const std::string told = run.boxes.front().text;
     for (const auto& c : cases) EXPECT_NE(told.find(c.told), std::string::npos) << c.told;
+    // As with any other damage, the file as it was is kept beside it.
+    EXPECT_NE(told.find("The damaged file is kept as Data/Prefs.sav.damaged."), std::string::npos)
+        << told;
+    EXPECT_EQ(ReadWholeFile(prefs + ".damaged"), asItWas);
 
     Game& g = run.root->CurrentGame();
     EXPECT_EQ(g.NumPlayers, 2);
@@ -105,4 +113,5 @@ TEST(ProfileRanges, EveryValueOutOfRangeIsToldOnceWithWhatItBecame) {
     ProgramRun again;
     ASSERT_TRUE(again.Start(folder));
     EXPECT_EQ(again.BoxesWith("out of range"), 0);
+    EXPECT_FALSE(fs::exists(prefs + ".damaged2"));
 }
