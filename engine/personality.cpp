@@ -35,13 +35,17 @@ bool PersonalityMissing(const std::string& appFolder, const std::string& name) {
 }
 
 // Loads the personality file of opp.Name, or the default one. A missing file is noted in
-// `warning`; a damaged one was named to the player at start-up.
+// `warning`, and so is one damaged since start-up mended it (the next start mends it again).
 void ReadOrDefault(const std::string& appFolder, OpponentRecord& opp, PmsRecord& pms,
                    std::string& warning) {
     if (ReadPersonalityFile(appFolder, opp.Name, pms)) return;
-    if (PersonalityMissing(appFolder, opp.Name) && opp.Name != kDefaultPersonality)
-        warning = "The personality file Data/PMS/" + opp.Name + ".pms is missing, so " +
-                  kDefaultPersonality + " plays in " + opp.Name + "'s place.";
+    const bool missing = PersonalityMissing(appFolder, opp.Name);
+    const bool damaged =
+        !missing && !HasBadFileChars(opp.Name) && IsPlainFileName(opp.Name + ".pms");
+    if ((missing || damaged) && opp.Name != kDefaultPersonality)
+        warning = "The personality file Data/PMS/" + opp.Name + ".pms is " +
+                  (missing ? "missing" : "damaged") + ", so " + kDefaultPersonality + " plays in " +
+                  opp.Name + "'s place.";
     opp.Name = kDefaultPersonality;
     if (ReadPersonalityFile(appFolder, opp.Name, pms)) return;
     if (PersonalityMissing(appFolder, opp.Name))
@@ -49,12 +53,15 @@ void ReadOrDefault(const std::string& appFolder, OpponentRecord& opp, PmsRecord&
                   " will play without remarks or sounds.";
 }
 
-// The seat's comment file can be spoken from: there and whole. A missing one is noted in
-// `warning` (a damaged one was named to the player at start-up).
+// The seat's comment file can be spoken from: there, with a line that is whole. A missing one
+// is noted in `warning`, and so is one damaged since start-up mended it.
 bool CommentFileUsable(const std::string& appFolder, const std::string& set, std::string& warning) {
     const auto path = CommentFilePath(appFolder, set);
-    if (path) return ReadCommentLines(*path).has_value();
-    if (!HasBadFileChars(set))
+    if (path && ReadCommentLines(*path)) return true;
+    if (path)
+        warning = "The comment file users/" + set +
+                  ".cmt is damaged, so the personality's own remarks are used.";
+    else if (!HasBadFileChars(set))
         warning = "The comment file users/" + set +
                   ".cmt is missing, so the personality's own remarks are used.";
     return false;
@@ -135,7 +142,11 @@ std::string LoadPersonality(Game& g, int opp, int mode, BoardPort* board) {
 
     if (mode == 1 && board && !r.Avatar.empty()) board->LoadAvatar(r.Avatar);
     LoadRemarks(g, pms, mode);
-    if (r.CommentFile != kDefaultComments && !g.QuietComp) LoadCmtFile(g, r.CommentFile);
+    if (r.CommentFile != kDefaultComments && !g.QuietComp) {
+        std::string lines;
+        LoadCmtFile(g, r.CommentFile, &lines);
+        if (!lines.empty()) warning += (warning.empty() ? "" : "\n\n") + lines;
+    }
 
     const int last = mode == 1 ? 35 : 33;
     for (int i = 1; i <= last; ++i) r.Comments[i] = g.CompComments[i];
@@ -170,7 +181,7 @@ std::string ApplyOpponentSeats(Game& g, std::array<SeatRecord, 4>& seats, BoardP
     return warning;
 }
 
-bool LoadCmtFile(Game& g, const std::string& name) {
+bool LoadCmtFile(Game& g, const std::string& name, std::string* damaged) {
     auto path = CommentFilePath(g.AppFolder, name);
     if (!path) return false;
     const auto file = ReadCommentLines(*path);
@@ -178,6 +189,10 @@ bool LoadCmtFile(Game& g, const std::string& name) {
     // A damaged line leaves the personality's own remark in its place.
     for (size_t i = 1; i <= CommentRecord::kCommentFileLines; ++i)
         if (file->lost[i].empty()) g.CompComments[i] = file->lines[i];
+    if (damaged && file->AnyLost())
+        *damaged = "The comment file users/" + name +
+                   ".cmt is damaged, so the personality's own remarks take the places of its "
+                   "damaged lines.";
     return true;
 }
 

@@ -32,8 +32,9 @@ std::string SeatAvatar(const std::string& appFolder, SeatRecord seat);
 // warnings. A seat whose personality or comment file went missing takes what plays in its place.
 std::string ApplyOpponentSeats(Game& g, std::array<SeatRecord, 4>& seats, BoardPort* board);
 // Remarks 1-20 from comment file "users/<name>.cmt" into CompComments; false (nothing changed)
-// when the name is unsafe or the file is missing.
-bool LoadCmtFile(Game& g, const std::string& name);
+// when the name is unsafe or the file is missing. A damaged line is never taken: `damaged`, when
+// given, then says so for the player.
+bool LoadCmtFile(Game& g, const std::string& name, std::string* damaged = nullptr);
 // Remarks 1-20 of a personality file into CompComments (the default personality's when the file
 // is missing); false when neither can be read.
 bool LoadPmsComments(Game& g, const std::string& name);

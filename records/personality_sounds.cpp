@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/personality.h"
 #include "engine/shared_helpers.h"
 #include "platform/file_util.h"
 #include "platform/record_file.h"
@@ -47,9 +48,14 @@ bool Fail(std::string* error, const std::string& text) {
     return false;
 }
 
+// Checked as every reader checks it: a file damaged since start-up is neither shown nor
+// written back.
 bool ReadPms(const std::string& path, PmsRecord& pms, std::string* error) {
-    if (path.empty() || !ReadRecord(RecordFile(path, PmsRecord::kSize), 1, pms))
+    if (path.empty() || !ReadableFileSize(path))
         return Fail(error, "The personality file could not be read.");
+    if (!ReadPmsFile(path, pms))
+        return Fail(error, "The personality file " + path +
+                               " is damaged. The next start of the game mends it.");
     return true;
 }
 
