@@ -75,11 +75,7 @@ void Engine::WriteProfileStats() {
     if (!sv.records) return;
     sv.records->StatsSave(2, 0);
     sv.records->StatsSave(4, 5);
-    if (!sv.records->SaveProfile() && sv.dialogs)
-        sv.dialogs->MsgBox(
-            "Your statistics for this game could not be written to your profile.\nThey are kept "
-            "for now and will be saved with your profile when it can be written again.",
-            mb::Exclamation, "Profile not saved");
+    sv.records->SaveGameEnd();
 }
 
 void Engine::EndNetSession(bool humanWon, const std::string& winner) {

@@ -154,25 +154,34 @@ int RemoveUnfinishedWrites(const std::string& folder,
     return removed;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
+std::optional<std::string> WriteBeside(const std::string& path, const std::string& bytes,
+                                       std::string* error) {
     std::string tmp = path + std::string(kTempMark) + std::string(kTempLetters, 'X');
     std::vector<char> name(tmp.begin(), tmp.end());
     name.push_back('\0');
     int fd = ::mkstemp(name.data());
     if (fd < 0) {
         SetError(error, "cannot create a file beside " + path);
-        return false;
+        return std::nullopt;
     }
     ::fchmod(fd, 0644);
     bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     if (!ok) SetError(error, "cannot write " + path);
     ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(name.data(), path.c_str()) != 0) {
-        SetError(error, "cannot replace " + path);
-        ok = false;
+    if (!ok) {
+        ::unlink(name.data());
+        return std::nullopt;
     }
-    if (!ok) ::unlink(name.data());
-    return ok;
+    return std::string(name.data());
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
+    const std::optional<std::string> tmp = WriteBeside(path, bytes, error);
+    if (!tmp) return false;
+    if (::rename(tmp->c_str(), path.c_str()) == 0) return true;
+    SetError(error, "cannot replace " + path);
+    ::unlink(tmp->c_str());
+    return false;
 }
 
 std::optional<std::string> FindNoCase(const std::string& folder, const std::string& name) {

@@ -24,6 +24,11 @@ std::optional<std::uint64_t> ReadableFileSize(const std::string& path);
 // flushed to disk and renamed over the target. On failure the old file is untouched and
 // `error` says why.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error);
+// The first half of that: the bytes in a temporary file beside `path`, flushed to disk, named as
+// WriteFileAtomically names its own ("<file>.tmp-" and six letters or digits); its path, or
+// nothing, with `error`, when it could not be written whole (nothing is then left of it).
+std::optional<std::string> WriteBeside(const std::string& path, const std::string& bytes,
+                                       std::string* error);
 
 // Removes from `folder` and every folder below it the temporary files of writes in one step
 // that never finished ("<file>.tmp-" and six letters or digits, as WriteFileAtomically names

@@ -21,17 +21,18 @@ bool RecordFile::Read(long n, RecordBuffer& out) const {
     return true;
 }
 
-bool RecordFile::Write(long n, const RecordBuffer& record, std::string* error) const {
+std::optional<std::string> RecordFile::WithRecord(long n, const RecordBuffer& record,
+                                                  std::string* error) const {
     if (n < 1 || record.size() != length_) {
         if (error) *error = "bad record number or length for " + path_;
-        return false;
+        return std::nullopt;
     }
     std::string bytes;
     if (FileExists(path_)) {
         auto old = ReadWholeFile(path_);
         if (!old) {
             if (error) *error = "cannot read " + path_;
-            return false;
+            return std::nullopt;
         }
         bytes = std::move(*old);
     }
@@ -39,5 +40,10 @@ bool RecordFile::Write(long n, const RecordBuffer& record, std::string* error) c
     if (bytes.size() < start + length_) bytes.resize(start + length_, '\0');
     std::copy(record.bytes().begin(), record.bytes().end(),
               bytes.begin() + static_cast<long>(start));
-    return WriteFileAtomically(path_, bytes, error);
+    return bytes;
+}
+
+bool RecordFile::Write(long n, const RecordBuffer& record, std::string* error) const {
+    const std::optional<std::string> bytes = WithRecord(n, record, error);
+    return bytes && WriteFileAtomically(path_, *bytes, error);
 }

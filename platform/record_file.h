@@ -2,6 +2,7 @@
 // Fixed-length random-access record files: record n (numbered from 1) of length L starts at byte
 // (n - 1) L. Reading past the end gives zeros. Every write replaces the file in one step, so a
 // failed write reports the failure and leaves the old file as it was.
+#include <optional>
 #include <string>
 
 #include "platform/record_buffer.h"
@@ -23,6 +24,9 @@ class RecordFile {
 
     // Writes record `n`, extending the file with zero records where needed.
     bool Write(long n, const RecordBuffer& record, std::string* error = nullptr) const;
+    // The file's bytes as that write leaves them, without writing them.
+    std::optional<std::string> WithRecord(long n, const RecordBuffer& record,
+                                          std::string* error) const;
 
   private:
     std::string path_;

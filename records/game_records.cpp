@@ -63,16 +63,6 @@ bool GameRecords::WriteRecordAt(SnapshotFile file, int slot, const GameStateReco
     return WriteRecord(RecordFile(PathOf(file), GameStateRecord::kSize), slot, rec, error);
 }
 
-// --- Profile ------------------------------------------------------------------------------
-
-bool GameRecords::SaveProfile() {
-    if (profile_.PlayerRecNum < 2) return true;
-    const bool ok = WriteRecord(RecordFile(PrefsPath(), PrefsRecord::kSize), profile_.PlayerRecNum,
-                                profile_.PlayerPrefs);
-    profile_.StatsUnsaved = !ok;
-    return ok;
-}
-
 // --- Saving -------------------------------------------------------------------------------
 
 bool GameRecords::WriteAutoSave(int slot) {

@@ -31,9 +31,10 @@ class GameRecords : public RecordsPort {
 
     // RecordsPort.
     ProfileState& Profile() override { return profile_; }
-    // Writes the signed-in player's record; nothing is written while nobody is signed in (the
-    // header record is never a player's).
-    bool SaveProfile() override;
+    // Writes the signed-in player's record and the new runs of the game's end together, through
+    // "Data/game_end.lst" (a start finishes a set a kill stopped half-way); nothing is written
+    // into the profile file while nobody is signed in (the header record is never a player's).
+    void SaveGameEnd() override;
     // The play counts and best runs (game_stats.cpp).
     void StatsAdd(int slot, int who) override;
     void StatsCk(int ckNew, int ckOld) override;
@@ -92,12 +93,18 @@ class GameRecords : public RecordsPort {
 
     StatsFacts CurrentStatsFacts() const;
     void ShowStats(const StatsOutcome& outcome);
+    // What the player is told when the game's end could not be written: the file that failed,
+    // what is kept and what is lost of the game's end.
+    std::string GameEndNotSavedText(const std::string& failed,
+                                    const std::vector<HighScoreEntry>& runs) const;
 
     Game& g;
     const Services& sv;
     ProfileState profile_;
     bool autoSaveFailureShown_ = false;
-    bool highScoreFailureShown_ = false;
+    // The new all-time runs of the game ending, entered with its profile.
+    std::vector<HighScoreEntry> pendingRuns_;
+    bool gameEndFailureShown_ = false;
 };
 
 // The reason an Internet game cannot take record `rec` (and the box's title), or "" when it

@@ -16,7 +16,8 @@ size_t FirstOf(HighList which) {
     return which == HighList::Runs ? 0 : kHighListSize;
 }
 
-bool Failed(std::string* error, const std::string& path) {
+bool Failed(std::string* failed, std::string* error, const std::string& path) {
+    if (failed) *failed = path;
     if (error) *error = "cannot read " + path;
     return false;
 }
@@ -67,22 +68,28 @@ bool EnterHighScore(std::vector<HighScoreRecord>& list, HighList which,
     return true;
 }
 
-bool StatsHigh(const std::string& appFolder, const HighScoreEntry& run,
-               const std::string& playerName, double today, std::string* error) {
-    std::optional<std::vector<ScoreRecord>> scores;
-    if (run.computer) {
-        scores = ReadAllRecords<ScoreRecord>(ScoresFilePath(appFolder));
-        if (!scores) return Failed(error, ScoresFilePath(appFolder));
-        if (!BeatsMachineRecord(*scores, run)) return true;
+bool HighScoreFiles::Load(bool scores, std::string* failed, std::string* error) {
+    if (scores && !scores_) {
+        scores_ = ReadAllRecords<ScoreRecord>(ScoresFilePath(appFolder_));
+        if (!scores_) return Failed(failed, error, ScoresFilePath(appFolder_));
     }
+    if (!high_) {
+        high_ = ReadAllRecords<HighScoreRecord>(HighScoreFilePath(appFolder_));
+        if (!high_) return Failed(failed, error, HighScoreFilePath(appFolder_));
+        if (high_->size() < 2 * kHighListSize) high_->resize(2 * kHighListSize);
+    }
+    return true;
+}
 
-    const std::string path = HighScoreFilePath(appFolder);
-    auto file = ReadAllRecords<HighScoreRecord>(path);
-    if (!file) return Failed(error, path);
-    if (file->size() < 2 * kHighListSize) file->resize(2 * kHighListSize);
-    const auto first = file->begin() + static_cast<long>(FirstOf(run.list));
+bool HighScoreFiles::Enter(const HighScoreEntry& run, const std::string& playerName, double today,
+                           std::string* failed, std::string* error) {
+    if (!Load(run.computer, failed, error)) return false;
+    if (run.computer) {
+        if (!BeatsMachineRecord(*scores_, run)) return true;
+        scoresChanged_ = true;
+    }
+    const auto first = high_->begin() + static_cast<long>(FirstOf(run.list));
     std::vector<HighScoreRecord> list(first, first + kHighListSize);
-
     HighScoreRecord entry;
     entry.When = today;
     entry.Name = run.computer ? kComputerHighName : playerName;
@@ -92,7 +99,14 @@ bool StatsHigh(const std::string& appFolder, const HighScoreEntry& run,
     entry.Total = run.total;
     if (EnterHighScore(list, run.list, entry, run.computer)) {
         std::copy(list.begin(), list.end(), first);
-        if (!WriteAllRecords(path, *file, error)) return false;
+        highChanged_ = true;
     }
-    return !scores || WriteAllRecords(ScoresFilePath(appFolder), *scores, error);
+    return true;
+}
+
+std::vector<FileBytes> HighScoreFiles::Changed() const {
+    std::vector<FileBytes> files;
+    if (highChanged_) files.push_back({HighScoreFilePath(appFolder_), RecordsBytes(*high_)});
+    if (scoresChanged_) files.push_back({ScoresFilePath(appFolder_), RecordsBytes(*scores_)});
+    return files;
 }

@@ -47,10 +47,9 @@ struct RawRecord {
     }
 };
 
-// Replaces the file by exactly these records (record 1 first), in one step.
+// The bytes of a file of exactly these records (record 1 first).
 template <class Record>
-bool WriteAllRecords(const std::string& path, const std::vector<Record>& records,
-                     std::string* error = nullptr) {
+std::string RecordsBytes(const std::vector<Record>& records) {
     std::string bytes;
     bytes.reserve(records.size() * Record::kSize);
     RecordBuffer buf(Record::kSize);
@@ -59,5 +58,12 @@ bool WriteAllRecords(const std::string& path, const std::vector<Record>& records
         r.Encode(buf);
         bytes.append(buf.bytes().begin(), buf.bytes().end());
     }
-    return WriteFileAtomically(path, bytes, error);
+    return bytes;
+}
+
+// Replaces the file by exactly these records (record 1 first), in one step.
+template <class Record>
+bool WriteAllRecords(const std::string& path, const std::vector<Record>& records,
+                     std::string* error = nullptr) {
+    return WriteFileAtomically(path, RecordsBytes(records), error);
 }

@@ -13,3 +13,10 @@ inline std::string ScoresFilePath(const std::string& appFolder) {
 inline std::string HighScoreFilePath(const std::string& appFolder) {
     return JoinPath(appFolder, "Data/highscore.ran");
 }
+
+// The list of the files of a game's end while they are written together (files_together.h); a
+// start finishes the set it names. Only these files may be in it.
+inline constexpr const char* kGameEndList = "Data/game_end.lst";
+inline bool IsGameEndFile(const std::string& name) {
+    return name == "Prefs.sav" || name == "scores.ran" || name == "highscore.ran";
+}

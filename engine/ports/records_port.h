@@ -10,9 +10,11 @@ class RecordsPort {
     virtual ~RecordsPort() = default;
     // The signed-in player's profile: the end of a game counts the game into its statistics.
     virtual ProfileState& Profile() = 0;
-    // Writes the signed-in player's profile back to its record; false when it could not be
-    // written (the caller tells the player).
-    virtual bool SaveProfile() = 0;
+    // The end of a game: the signed-in player's profile with the game counted in, and the new
+    // best runs StatsSave found entered into the high-score lists and the computer players'
+    // machine-wide records, all written or none (the player is told what could not be, and the
+    // profile's statistics are kept to be saved with it later).
+    virtual void SaveGameEnd() = 0;
     // At the start of the human's turn (after the deal, and when a computer's turn hands over to
     // the human, MoveCounter already counted): the autosave records for Previous Turn and
     // Restart Turn and, while the move history is on, a fresh history starting at this position
@@ -32,7 +34,8 @@ class RecordsPort {
         (void)ckNew;
         (void)ckOld;
     }
-    // Stores the best runs into the profile, before it is written back.
+    // Stores the best runs into the profile, before it is written back; the new all-time runs
+    // wait for SaveGameEnd.
     virtual void StatsSave(int ckNew, int whoSaved) {
         (void)ckNew;
         (void)whoSaved;

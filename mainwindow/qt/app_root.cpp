@@ -34,6 +34,7 @@
 #include "net/qt/internet_game.h"
 #include "net/qt/net_windows.h"
 #include "platform/file_util.h"
+#include "platform/files_together.h"
 #include "platform/program_folder.h"
 #include "platform/qt/picture_check.h"
 #include "records/background_choices.h"
@@ -43,6 +44,7 @@
 #include "records/profiles.h"
 #include "records/qt/records_windows.h"
 #include "records/qt/settings_windows.h"
+#include "records/record_paths.h"
 #include "records/settings_file_check.h"
 
 AppRoot::AppRoot(std::string appFolder) : appFolder_(std::move(appFolder)) {
@@ -264,8 +266,11 @@ bool AppRoot::Start(const std::vector<std::string>& args, const std::string& sta
     if (!RefuseUnsetHooks()) return false;
     const bool existedBefore = std::filesystem::exists(appFolder_);
     if (!ClaimProgramFolder(lock_, appFolder_, dialogs_)) return false;
-    // Only now that no other copy can be writing here: what a run that did not end in order
-    // left, the move history of its last turn among it, is never read.
+    // Only now that no other copy can be writing here: a game's end whose files were being
+    // written together when a run stopped is finished (its temporaries would otherwise go as
+    // unfinished writes); then what a run that did not end in order left, the move history of
+    // its last turn among it, is never read.
+    FinishFilesTogether(JoinPath(appFolder_, kGameEndList), IsGameEndFile);
     RemoveUnfinishedWritesOfTheGame(appFolder_);
     RemoveUnfinishedWritesOfTheGame(ClsDll::DefaultCacheFolder().toStdString());
     RemoveTemporaryFiles(appFolder_);

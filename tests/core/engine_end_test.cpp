@@ -82,7 +82,7 @@ TEST_F(EndTest, StatisticsGoToTheOverallLevelAndPlayerCountCategories) {
         EXPECT_EQ(p.GamesWon[c], counted ? 1 : 0) << c;
         EXPECT_EQ(p.MarginTotal[c], counted ? 11 : 0) << c;
     }
-    EXPECT_TRUE(h.log.Contains("SaveProfile"));
+    EXPECT_TRUE(h.log.Contains("SaveGameEnd"));
     EXPECT_TRUE(h.log.Contains("ShowDeal"));
     EXPECT_TRUE(h.log.Contains("AnimateCardsFlow"));
     EXPECT_EQ(h.board.messages[2], "\nGames Won: 1\nGames Lost: 0");
@@ -102,13 +102,6 @@ TEST_F(EndTest, CountsStopAtTheSixteenBitLimitWithAWarning) {
     EXPECT_EQ(h.records.profile.PlayerPrefs.GamesPlayed[0], 32767);
     EXPECT_EQ(h.records.profile.PlayerPrefs.MarginTotal[0], -32768);
     EXPECT_TRUE(h.log.Contains("[Score file overflowing]"));
-}
-
-TEST_F(EndTest, AProfileThatCannotBeWrittenIsReported) {
-    h.records.saveSucceeds = false;
-    Finish(2, {0, 4});
-    EXPECT_EQ(h.dialogs.lastTitle, "Profile not saved");
-    EXPECT_EQ(h.records.profile.PlayerPrefs.GamesWon[0], 1);  // kept for the next save
 }
 
 TEST_F(EndTest, AnInternetGameCountsTheSessionNotTheProfile) {

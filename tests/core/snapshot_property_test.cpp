@@ -35,7 +35,7 @@ class CheckedRecords : public RecordsPort {
     CheckedRecords(GameRecords& real, const Game& g) : real_(real), g_(g) {}
 
     ProfileState& Profile() override { return real_.Profile(); }
-    bool SaveProfile() override { return real_.SaveProfile(); }
+    void SaveGameEnd() override { real_.SaveGameEnd(); }
     void AutoSave() override {
         real_.AutoSave();
         ++turnStarts;

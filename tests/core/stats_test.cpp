@@ -5,11 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+#include <optional>
+
 #include "engine/engine.h"
 #include "engine/opp_swap.h"
+#include "platform/files_together.h"
 #include "records/game_records.h"
 #include "records/high_scores.h"
 #include "records/record_list.h"
+#include "records/record_paths.h"
 #include "records/score_record.h"
 #include "shared/prefs_record.h"
 #include "temp_folder.h"
@@ -201,6 +207,15 @@ struct ScoreFiles {
     TempProgramFolder folder;
 };
 
+// A run entered as a game's end enters it: into the lists in memory, then written together.
+bool Enter(const ScoreFiles& f, const HighScoreEntry& run, const std::string& name, double today,
+           std::string* error = nullptr) {
+    HighScoreFiles lists(f.folder.path());
+    std::string failed;
+    return lists.Enter(run, name, today, &failed, error) &&
+           WriteFilesTogether(f.folder.File(kGameEndList), lists.Changed(), &failed, error);
+}
+
 }  // namespace
 
 TEST(HighScores, TheComputersRunMustReachTheMachineRecordFirst) {
@@ -217,7 +232,7 @@ TEST(HighScores, TheComputersRunMustReachTheMachineRecordFirst) {
     };
     for (const Case& c : cases) {
         ScoreFiles f;
-        ASSERT_TRUE(StatsHigh(f.folder.path(), c.run, "Ann", 45000)) << c.what;
+        ASSERT_TRUE(Enter(f, c.run, "Ann", 45000)) << c.what;
         const size_t first = c.run.list == HighList::Runs ? 0 : kHighListSize;
         EXPECT_EQ(f.List()[first].Name == "Brivo", c.entered) << c.what;
         const ScoreRecord machine = f.Machine(c.run.list == HighList::Runs ? 10 : 11);
@@ -227,7 +242,7 @@ TEST(HighScores, TheComputersRunMustReachTheMachineRecordFirst) {
 
 TEST(HighScores, APlayersRunIsDatedAndNamed) {
     ScoreFiles f;
-    ASSERT_TRUE(StatsHigh(f.folder.path(), {HighList::SideRuns, false, 3, 1, 1, 5}, "Ann", 45123));
+    ASSERT_TRUE(Enter(f, {HighList::SideRuns, false, 3, 1, 1, 5}, "Ann", 45123));
     const HighScoreRecord e = f.List()[kHighListSize];
     EXPECT_EQ(e.Name, "Ann");
     EXPECT_EQ(e.When, 45123);
@@ -237,13 +252,12 @@ TEST(HighScores, APlayersRunIsDatedAndNamed) {
 
 TEST(HighScores, AnInterruptedInsertLeavesTheOldLists) {
     ScoreFiles f;
-    ASSERT_TRUE(StatsHigh(f.folder.path(), {HighList::Runs, false, 1, 1, 1, 3}, "Ann", 45000));
+    ASSERT_TRUE(Enter(f, {HighList::Runs, false, 1, 1, 1, 3}, "Ann", 45000));
     const auto before = ReadWholeFile(f.High());
     std::string error;
     {
         WriteLimit full(HighScoreRecord::kSize * 4);
-        EXPECT_FALSE(
-            StatsHigh(f.folder.path(), {HighList::Runs, false, 9, 9, 9, 27}, "Bob", 45001, &error));
+        EXPECT_FALSE(Enter(f, {HighList::Runs, false, 9, 9, 9, 27}, "Bob", 45001, &error));
     }
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(ReadWholeFile(f.High()), before);
@@ -337,5 +351,41 @@ TEST(FinishedGame, NothingIsWrittenIntoTheTemplateWhileNobodyIsSignedIn) {
     const auto before = ReadWholeFile(f.files.folder.File("Data/Prefs.sav"));
     f.Play(2, 0, true, {1, 1, 1}, {0, 0, 0});
     EXPECT_EQ(ReadWholeFile(f.files.folder.File("Data/Prefs.sav")), before);
-    EXPECT_FALSE(f.h.log.Contains("[Profile not saved]"));
+    EXPECT_FALSE(f.h.log.Contains("[Results not saved]"));
+}
+
+// A game's end is written whole or not at all: with room for the statistics file but not for the
+// players' file, the computer players' new best run is not kept without the game in the player's
+// statistics. The player is told which file could not be written and what is lost; the game stays
+// in the profile in memory, to be saved with it.
+TEST(FinishedGame, AGameEndThatCannotBeWrittenWholeChangesNoFile) {
+    FinishedGame f;
+    const std::string folder = f.files.folder.path();
+    const char* files[] = {"Data/Prefs.sav", "Data/scores.ran", "Data/highscore.ran"};
+    std::map<std::string, std::optional<std::string>> before;
+    for (const char* rel : files) before[rel] = ReadWholeFile(f.files.folder.File(rel));
+    {
+        // The statistics and high-score files (684 and 720 bytes) fit; the players' file does not.
+        WriteLimit full(1000);
+        f.Play(2, 0, false, {1, 2, 0}, {1, 2, 0});
+    }
+    for (const char* rel : files)
+        EXPECT_EQ(ReadWholeFile(f.files.folder.File(rel)), before[rel]) << rel;
+    EXPECT_FALSE(std::filesystem::exists(f.files.folder.File(kGameEndList)));
+    const std::string told = f.h.dialogs.lastText;
+    EXPECT_EQ(f.h.dialogs.lastTitle, "Results not saved");
+    EXPECT_EQ(told.substr(0, told.find("\n\n")),
+              "The end of this game could not be saved, as the players' file Data/Prefs.sav could "
+              "not be written. Nothing of it was written: your statistics are kept for now and "
+              "will be saved with your profile when it can be written again; the computer "
+              "players' new best run is not entered in the high-score list.");
+    EXPECT_NE(told.find("cannot write " + f.files.folder.File("Data/Prefs.sav")), std::string::npos)
+        << told;
+    EXPECT_EQ(f.records.Profile().PlayerPrefs.GamesPlayed[0], 1);
+    EXPECT_TRUE(f.records.Profile().StatsUnsaved);
+
+    // Once the files can be written, the next game's end writes both games' statistics.
+    f.Play(2, 0, true, {1, 1, 0}, {0, 0, 0});
+    EXPECT_EQ(f.Stored().GamesPlayed[0], 2);
+    EXPECT_EQ(f.files.List()[0].Name, "Ann");
 }

@@ -140,10 +140,7 @@ class RecordingRecords : public RecordsPort {
   public:
     explicit RecordingRecords(CallLog& log) : log_(log) {}
     ProfileState& Profile() override { return profile; }
-    bool SaveProfile() override {
-        log_.Add("SaveProfile");
-        return saveSucceeds;
-    }
+    void SaveGameEnd() override { log_.Add("SaveGameEnd"); }
     void AutoSave() override { log_.Add("AutoSave"); }
     void SaveMove() override { log_.Add("SaveMove"); }
     void StatsAdd(int slot, int who) override {
@@ -156,7 +153,6 @@ class RecordingRecords : public RecordsPort {
         log_.Add("StatsSave " + std::to_string(ckNew) + "," + std::to_string(whoSaved));
     }
     void Scores_Net(const std::string& winner) override { log_.Add("Scores_Net " + winner); }
-    bool saveSucceeds = true;
     ProfileState profile;
 
   private:
