@@ -50,7 +50,7 @@ void RemoveTemporaryFiles(const std::string& appFolder) {
 void RemoveUnfinishedWritesOfTheGame(const std::string& folder) {
     RemoveUnfinishedWrites(folder, {".sav", ".ran", ".rcm", ".avt", ".cmt", ".pms", ".ade",
                                     "tipofday.txt", "tutorial.txt", ".jpg", ".jpeg", ".gif", ".bmp",
-                                    ".png", ".wav", ".pmw", "game_end.lst"});
+                                    ".png", ".wav", ".pmw", "damaged_install.lst", "game_end.lst"});
 }
 
 bool ExitLeft(Game& g, MainWindowState& w, const Services& sv, ShutdownPort& port,

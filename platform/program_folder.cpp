@@ -5,7 +5,8 @@
 
 namespace fs = std::filesystem;
 
-ProgramFolderResult SyncProgramFolder(const std::string& stagedDir, const std::string& appFolder) {
+ProgramFolderResult SyncProgramFolder(const std::string& stagedDir, const std::string& appFolder,
+                                      const std::function<bool(const std::string&)>& takes) {
     ProgramFolderResult result;
     std::error_code ec;
     result.firstStart = !fs::exists(fs::path(appFolder) / "Data", ec);
@@ -24,7 +25,8 @@ ProgramFolderResult SyncProgramFolder(const std::string& stagedDir, const std::s
         const fs::path target = fs::path(appFolder) / rel;
         if (it->is_directory(ec)) {
             fs::create_directories(target, ec);
-        } else if (it->is_regular_file(ec) && !fs::exists(target, ec)) {
+        } else if (it->is_regular_file(ec) && !fs::exists(target, ec) &&
+                   takes(rel.generic_string())) {
             if (fs::copy_file(it->path(), target, ec)) ++result.filesAdded;
         }
         if (ec) {

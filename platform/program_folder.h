@@ -2,6 +2,7 @@
 // The player's writable program folder (`AppFolder`): a copy of the tree the build stages beside
 // the executable. The first start copies the whole tree; later starts add only what a newer
 // build ships and the folder lacks, never overwriting the player's files.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@ struct ProgramFolderResult {
     std::string error;  // empty on success
 };
 
-ProgramFolderResult SyncProgramFolder(const std::string& stagedDir, const std::string& appFolder);
+// Copies only the files `takes` takes (by their paths relative to the tree, with '/').
+ProgramFolderResult SyncProgramFolder(const std::string& stagedDir, const std::string& appFolder,
+                                      const std::function<bool(const std::string&)>& takes);
 
 // The files of the staged tree that the player's folder lacks (paths relative to the folder,
 // with '/'), in order: those a sync puts back.

@@ -1,12 +1,15 @@
 #include "records/file_checks.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/personality.h"
 #include "platform/file_util.h"
 #include "platform/text_codec.h"
+#include "platform/vb_strings.h"
 #include "records/lost_records.h"
 #include "records/media_checks.h"
+#include "records/personality_fields.h"
 #include "records/personality_mend.h"
 #include "records/players_file_mend.h"
 #include "records/record_list.h"
@@ -43,7 +46,8 @@ std::string Joined(const std::vector<std::string>& records) {
 }
 
 // A comment file with lines lost: the lines kept stay as they were and Brivo's own remarks, from
-// the game's copy of his personality, take the lost ones' places.
+// the game's copy of his personality, take the lost ones' places, where that copy holds them
+// whole; a lost line it cannot fill is left empty.
 std::optional<FileNote> CheckCommentFile(const std::string& appFolder, const std::string& file,
                                          const std::string& shippedFolder) {
     constexpr size_t kLine = CommentRecord::kSize;
@@ -53,11 +57,13 @@ std::optional<FileNote> CheckCommentFile(const std::string& appFolder, const std
     if (!bytes) return std::nullopt;
     const auto read = ReadCommentLines(path);
     if (read && !read->AnyLost()) return std::nullopt;
-    PmsRecord own;
-    ReadPmsFile(JoinPath(shippedFolder, std::string("Data/PMS/") + kDefaultPersonality + ".pms"),
-                own);
+    const std::string own = ReadFileRange(JoinPath(shippedFolder, std::string("Data/PMS/") +
+                                                                      kDefaultPersonality + ".pms"),
+                                          0, PmsRecord::kSize)
+                                .value_or("");
     std::vector<std::string> records;
     std::vector<LostRecord> lost;
+    bool ownDamaged = false;
     for (int i = 1; i <= kLines; ++i) {
         const size_t from = static_cast<size_t>(i - 1) * kLine;
         const std::string why = read                           ? read->lost[static_cast<size_t>(i)]
@@ -68,9 +74,10 @@ std::optional<FileNote> CheckCommentFile(const std::string& appFolder, const std
             continue;
         }
         lost.push_back({i, why});
-        RecordBuffer line(kLine);
-        CommentRecord{own.Comments[static_cast<size_t>(i)]}.Encode(line);
-        records.emplace_back(line.bytes().begin(), line.bytes().end());
+        const PmsPart& remark = PmsParts()[static_cast<size_t>(i)];
+        const bool whole = PmsPartFault(remark, own, FilesOf(shippedFolder)).empty();
+        ownDamaged = ownDamaged || !whole;
+        records.push_back(whole ? own.substr(remark.at, kLine) : std::string(kLine, ' '));
     }
     std::string text = "The comment file users/" + file;
     const std::string brivos = std::string(kDefaultPersonality) + "'s remarks";
@@ -82,13 +89,37 @@ std::optional<FileNote> CheckCommentFile(const std::string& appFolder, const std
                      ? " is lost, so " + brivos.substr(0, brivos.size() - 1) + " takes its place."
                      : " are lost, so " + brivos + " take their places.") +
                 (read ? " The other lines are kept." : "");
+    if (ownDamaged)
+        text += std::string(" The game's own copy of ") + kDefaultPersonality +
+                " is damaged, so the lines it cannot give are left empty. " + kInstallAgainText;
     return FileNote{path, text, Then::Mended, Joined(records)};
+}
+
+// What is wrong with a record kept for an Internet opponent, or "": its texts must be text, its
+// name a player's, its picture one of the Avatars folder (or none), its comment set one the
+// game offers, its level and sound set ones a seat can have.
+std::string KeptOpponentFault(const RecordBuffer& bytes, const FileNamed& named) {
+    if (!SeatTextsSound(bytes)) return "its text is not text";
+    SeatRecord seat;
+    seat.Decode(bytes);
+    if (HasBadFileChars(Trim(seat.Name))) return "its name is no player's name";
+    const std::string avatar = Trim(seat.Avatar);
+    if (!avatar.empty() && !(IsPlainFileName(avatar) && named("Avatars", avatar)))
+        return "naming no picture of the Avatars folder";
+    const std::string set = Trim(seat.Comments);
+    if (!set.empty() && set != kDefaultComments && set != kNoComments &&
+        (HasBadFileChars(set) || !named("users", set + ".cmt")))
+        return "naming no comment file";
+    if (seat.Level < 0 || seat.Level > 2 || seat.SoundSet < 0 || seat.SoundSet > 1)
+        return "a level or sound set out of range";
+    return "";
 }
 
 // A file of the pictures and comment sets kept for Internet opponents ("users/<player>.avt")
 // with records cut short or failing their checks: those opponents' choices are forgotten, and
 // the file keeps the others' records only (it goes when none is left).
-std::optional<FileNote> CheckKeptOpponents(const std::string& path, const std::string& file) {
+std::optional<FileNote> CheckKeptOpponents(const std::string& path, const std::string& file,
+                                           const FileNamed& named) {
     const auto size = ReadableFileSize(path);
     const auto records = ReadAllRecords<RawRecord<SeatRecord::kSize>>(path);
     if (!size || !records) return std::nullopt;
@@ -104,12 +135,12 @@ std::optional<FileNote> CheckKeptOpponents(const std::string& path, const std::s
     for (size_t k = 0; k < records->size(); ++k) {
         const long n = static_cast<long>(k) + 1;
         const RecordBuffer& bytes = (*records)[k].bytes;
-        if ((k + 1) * SeatRecord::kSize > *size)
-            lost.push_back({n, "cut short"});
-        else if (!SeatTextsSound(bytes))
-            lost.push_back({n, "its text is not text"});
-        else
+        const std::string why =
+            (k + 1) * SeatRecord::kSize > *size ? "cut short" : KeptOpponentFault(bytes, named);
+        if (why.empty())
             kept.emplace_back(bytes.bytes().begin(), bytes.bytes().end());
+        else
+            lost.push_back({n, why});
     }
     if (lost.empty()) return std::nullopt;
     const bool one = lost.size() == 1;
@@ -119,6 +150,15 @@ std::optional<FileNote> CheckKeptOpponents(const std::string& path, const std::s
     if (kept.empty()) return FileNote{path, text, Then::Goes};
     return FileNote{path, text + " Those kept for the other opponents are kept.", Then::Mended,
                     Joined(kept)};
+}
+
+// The first five files of a list by name, and how many more.
+std::string NamedFiles(const std::vector<std::string>& files) {
+    constexpr size_t kNamed = 5;
+    std::string list;
+    for (size_t i = 0; i < files.size() && i < kNamed; ++i) list += (i == 0 ? "" : ", ") + files[i];
+    if (files.size() > kNamed) list += " and " + std::to_string(files.size() - kNamed) + " more";
+    return list;
 }
 
 }  // namespace
@@ -155,11 +195,19 @@ std::vector<FileNote> CheckStartFiles(const std::string& appFolder,
 }
 
 std::vector<FileNote> PutBackFiles(const std::string& appFolder,
-                                   const std::vector<std::string>& missing) {
+                                   const std::vector<std::string>& missing, ShippedCopies& shipped,
+                                   bool laterStart) {
     std::vector<FileNote> notes;
-    std::vector<std::string> others;
+    std::vector<std::string> others, damaged;
     for (const std::string& rel : missing) {
-        if (std::ranges::any_of(kStartFiles, [&](const StartFile& f) { return rel == f.rel; }))
+        // A damaged copy is never put back, and told of once.
+        if (!shipped.Whole(rel)) {
+            if (!shipped.ToldBefore(rel)) damaged.push_back(rel);
+            shipped.Told(rel);
+            continue;
+        }
+        if (!laterStart ||
+            std::ranges::any_of(kStartFiles, [&](const StartFile& f) { return rel == f.rel; }))
             continue;  // told above
         const bool personality = rel.starts_with("Data/PMS/") && rel.ends_with(".pms") &&
                                  rel.find('/', 9) == std::string::npos;
@@ -175,34 +223,50 @@ std::vector<FileNote> PutBackFiles(const std::string& appFolder,
                              "for " +
                              name + " with Save Custom are back to " + name + "'s own."});
     }
-    if (others.empty()) return notes;
-    constexpr size_t kNamed = 5;
-    std::string list;
-    for (size_t i = 0; i < others.size() && i < kNamed; ++i)
-        list += (i == 0 ? "" : ", ") + others[i];
-    if (others.size() > kNamed) list += " and " + std::to_string(others.size() - kNamed) + " more";
-    notes.push_back({JoinPath(appFolder, others.front()),
-                     std::string(others.size() == 1 ? "A file" : "Files") +
-                         " of the game missing from its folder " +
-                         (others.size() == 1 ? "is" : "are") +
-                         " put back from the game's own copies; nothing of yours was in " +
-                         (others.size() == 1 ? "it" : "them") + ": " + list + "."});
+    if (!others.empty())
+        notes.push_back(
+            {JoinPath(appFolder, others.front()),
+             std::string(others.size() == 1 ? "A file" : "Files") +
+                 " of the game missing from its folder " + (others.size() == 1 ? "is" : "are") +
+                 " put back from the game's own copies; nothing of yours was in " +
+                 (others.size() == 1 ? "it" : "them") + ": " + NamedFiles(others) + "."});
+    if (!damaged.empty())
+        notes.push_back({JoinPath(appFolder, damaged.front()),
+                         std::string(damaged.size() == 1 ? "The game's own copy of "
+                                                         : "The game's own copies of ") +
+                             NamedFiles(damaged) + (damaged.size() == 1 ? " is" : " are") +
+                             " damaged, so " + (damaged.size() == 1 ? "it" : "they") +
+                             " cannot be put in the game's folder. " + kInstallAgainText});
     return notes;
 }
 
-std::vector<FileNote> DamagedFiles(const std::string& appFolder, const std::string& shippedFolder,
+std::vector<FileNote> DamagedFiles(const std::string& appFolder, ShippedCopies& shipped,
                                    const std::function<bool(const std::string&)>& pictureWhole) {
+    const std::string& shippedFolder = shipped.folder();
+    // The pictures and sounds first: a name of one set aside now names nothing any more.
+    std::vector<FileNote> media = CheckPicturesAndSounds(appFolder, shipped, pictureWhole);
+    std::set<std::string> goes;
+    for (const FileNote& note : media)
+        if (note.then == FileNote::Then::Goes) goes.insert(note.path);
+    // A sound or picture name is sound when the folder keeps the file, or the game ships it (a
+    // copy of the game's goes back in its place).
+    const FileNamed named = [&](const std::string& folder, const std::string& name) {
+        const std::string dir = JoinPath(appFolder, folder);
+        const auto real = FindNoCase(dir, name);
+        return (real && !goes.count(JoinPath(dir, *real))) ||
+               (!shippedFolder.empty() && FindNoCase(JoinPath(shippedFolder, folder), name));
+    };
     std::vector<FileNote> notes;
     for (const std::string& file : ListFiles(JoinPath(appFolder, "Data/PMS"), ".pms"))
-        if (auto note = CheckPersonalityFile(appFolder, file, shippedFolder))
+        if (auto note = CheckPersonalityFile(appFolder, file, shippedFolder, named))
             notes.push_back(*note);
     const std::string users = JoinPath(appFolder, "users");
     for (const std::string& file : ListFiles(users, ".avt"))
-        if (auto note = CheckKeptOpponents(JoinPath(users, file), file)) notes.push_back(*note);
+        if (auto note = CheckKeptOpponents(JoinPath(users, file), file, named))
+            notes.push_back(*note);
     for (const std::string& file : ListFiles(users, ".cmt"))
         if (auto note = CheckCommentFile(appFolder, file, shippedFolder)) notes.push_back(*note);
-    for (FileNote& note : CheckTextFiles(appFolder, shippedFolder)) notes.push_back(note);
-    for (FileNote& note : CheckPicturesAndSounds(appFolder, shippedFolder, pictureWhole))
-        notes.push_back(note);
+    for (FileNote& note : CheckTextFiles(appFolder, shipped)) notes.push_back(note);
+    for (FileNote& note : media) notes.push_back(note);
     return notes;
 }

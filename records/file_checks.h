@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "records/shipped_copies.h"
+
 struct FileNote {
     std::string path;  // the file's full path
     std::string text;  // what the player is told: what is lost and what takes its place
@@ -26,15 +28,17 @@ struct FileNote {
 std::vector<FileNote> CheckStartFiles(const std::string& appFolder,
                                       const std::string& shippedFolder);
 
-// The files of the game (paths relative to its folder) that the player's folder lacks on a later
-// start and that are put back from the game's own copies: a personality file by name, with the
-// custom sounds it loses; the rest in one note. The start files above are not told again.
+// The files of the game (paths relative to its folder) that the player's folder lacks: on a later
+// start those put back from the game's own copies, a personality file by name with the custom
+// sounds it loses, the rest in one note (the start files above are not told again); on every
+// start, once, those whose copies are damaged and are not put back.
 std::vector<FileNote> PutBackFiles(const std::string& appFolder,
-                                   const std::vector<std::string>& missing);
+                                   const std::vector<std::string>& missing, ShippedCopies& shipped,
+                                   bool laterStart);
 
 // The personality files ("Data/PMS/*.pms"), comment files ("users/*.cmt") and files of Internet
 // opponents' pictures ("users/*.avt") with parts, lines or records lost, the game's own text
 // files that are empty or damaged, and the pictures and sounds that cannot be shown or played
 // whole (`pictureWhole` says which pictures can).
-std::vector<FileNote> DamagedFiles(const std::string& appFolder, const std::string& shippedFolder,
+std::vector<FileNote> DamagedFiles(const std::string& appFolder, ShippedCopies& shipped,
                                    const std::function<bool(const std::string&)>& pictureWhole);

@@ -38,8 +38,7 @@ std::vector<std::string> ChatSoundFolders(const std::string& appFolder) {
 }
 
 std::optional<FileNote> CheckOne(const std::string& appFolder, const std::string& rel, bool picture,
-                                 const std::string& shippedFolder,
-                                 const PictureCheck& pictureWhole) {
+                                 ShippedCopies& shipped, const PictureCheck& pictureWhole) {
     const std::string path = JoinPath(appFolder, rel);
     const auto bytes = ReadWholeFile(path);
     if (!bytes) return std::nullopt;
@@ -48,10 +47,21 @@ std::optional<FileNote> CheckOne(const std::string& appFolder, const std::string
                        (bytes->empty() ? " is empty"
                         : picture      ? " cannot be shown whole"
                                        : " cannot be played whole");
-    const auto own = ReadWholeFile(JoinPath(shippedFolder, rel));
+    // The game's own copy takes its place only when it is whole itself.
+    const auto own =
+        shipped.Whole(rel) ? ReadWholeFile(JoinPath(shipped.folder(), rel)) : std::nullopt;
     if (own)
         return FileNote{path, text + ", so the game puts its own copy back.",
                         FileNote::Then::Mended, *own};
+    if (shipped.Ships(rel)) {
+        shipped.Told(rel);
+        return FileNote{path,
+                        text +
+                            ", and the game's own copy of it is damaged too, so it cannot "
+                            "be mended: it is set aside. " +
+                            kInstallAgainText,
+                        FileNote::Then::Goes};
+    }
     return FileNote{path,
                     text + (picture ? ", so it is set aside: it is no longer offered."
                                     : ", so it is set aside: where it was chosen, nothing plays."),
@@ -60,8 +70,7 @@ std::optional<FileNote> CheckOne(const std::string& appFolder, const std::string
 
 }  // namespace
 
-std::vector<FileNote> CheckPicturesAndSounds(const std::string& appFolder,
-                                             const std::string& shippedFolder,
+std::vector<FileNote> CheckPicturesAndSounds(const std::string& appFolder, ShippedCopies& shipped,
                                              const PictureCheck& pictureWhole) {
     std::vector<FileNote> notes;
     auto check = [&](const std::string& folder, std::initializer_list<const char*> extensions,
@@ -69,8 +78,8 @@ std::vector<FileNote> CheckPicturesAndSounds(const std::string& appFolder,
         const std::vector<std::string> names =
             ListFolder(JoinPath(appFolder, folder), extensions, true);
         for (size_t i = 1; i < names.size(); ++i)
-            if (auto note = CheckOne(appFolder, folder + "/" + names[i], pictures, shippedFolder,
-                                     pictureWhole))
+            if (auto note =
+                    CheckOne(appFolder, folder + "/" + names[i], pictures, shipped, pictureWhole))
                 notes.push_back(*note);
     };
     for (const MediaFolder& f : kMediaFolders) check(f.folder, f.extensions, f.pictures);

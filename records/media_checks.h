@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "records/file_checks.h"
+#include "records/shipped_copies.h"
 
 // Whether the picture at a path can be shown whole: the window's toolkit decides.
 using PictureCheck = std::function<bool(const std::string& path)>;
 
-// `shippedFolder` holds the game's own copies.
-std::vector<FileNote> CheckPicturesAndSounds(const std::string& appFolder,
-                                             const std::string& shippedFolder,
+// A game's copy that is damaged too is never put in the file's place: the file is set aside.
+std::vector<FileNote> CheckPicturesAndSounds(const std::string& appFolder, ShippedCopies& shipped,
                                              const PictureCheck& pictureWhole);

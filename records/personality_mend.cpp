@@ -4,28 +4,15 @@
 #include <vector>
 
 #include "platform/file_util.h"
-#include "platform/record_buffer.h"
-#include "platform/text_codec.h"
 #include "records/lost_records.h"
+#include "records/personality_fields.h"
+#include "records/shipped_copies.h"
 #include "shared/pms_record.h"
 #include "shared/seat_record.h"
 
 namespace {
 
-// The parts of the record, in its order: what each is called for the player, and where it lies.
-struct Part {
-    size_t at, length;
-    int remark;  // 1-35 for a remark, 0 otherwise
-    const char* name;
-};
-
-std::vector<Part> Parts() {
-    std::vector<Part> parts{{0, 100, 0, "its description"}};
-    for (int i = 1; i <= 35; ++i) parts.push_back({100u * static_cast<size_t>(i), 100, i, ""});
-    for (size_t j = 0; j < 32; ++j) parts.push_back({3600 + 30 * j, 30, 0, "its sounds"});
-    parts.push_back({4560, 20, 0, "its picture"});
-    return parts;
-}
+using Part = PmsPart;
 
 // The lost parts that share a reason, as one phrase: "remarks 22 to 35, its sounds and its
 // picture (cut short)". `plural` is set when the phrase names more than one.
@@ -49,11 +36,62 @@ std::string PartsText(const std::vector<const Part*>& lost, const std::string& w
     return text + " (" + why + ")";
 }
 
+// Where a lost part is taken from: the game's own copy of the personality, the default
+// personality's, or nowhere (the part is left empty) when neither holds it whole.
+enum class Source { Own, Default, Empty };
+
+struct Mend {
+    std::string bytes;
+    std::vector<std::string> reasons;            // in the order first met
+    std::vector<std::vector<const Part*>> lost;  // the parts lost for each reason
+    size_t lostCount = 0, fromDefault = 0, fromNowhere = 0;
+    bool soundsLost = false;
+};
+
+// Each part of `read` that fails its check takes the first whole one of `sources`' in its place.
+Mend MendParts(const std::string& read, const std::vector<std::string>& sources,
+               const FileNamed& named, bool ships) {
+    Mend m{read, {}, {}};
+    m.bytes.resize(PmsRecord::kSize, '\0');
+    for (const Part& p : PmsParts()) {
+        const std::string why = PmsPartFault(p, read, named);
+        if (why.empty()) continue;
+        size_t from = 0;
+        while (from < sources.size() && !PmsPartFault(p, sources[from], named).empty()) ++from;
+        if (from < sources.size())
+            m.bytes.replace(p.at, p.length, sources[from], p.at, p.length);
+        else
+            m.bytes.replace(p.at, p.length, p.length, ' ');
+        const Source s = from == sources.size() ? Source::Empty
+                         : ships && from == 0   ? Source::Own
+                                                : Source::Default;
+        m.fromDefault += s == Source::Default;
+        m.fromNowhere += s == Source::Empty;
+        m.soundsLost = m.soundsLost || (p.at >= 3600 && p.at < 4560);
+        ++m.lostCount;
+        const size_t at = static_cast<size_t>(std::find(m.reasons.begin(), m.reasons.end(), why) -
+                                              m.reasons.begin());
+        if (at == m.reasons.size()) {
+            m.reasons.push_back(why);
+            m.lost.emplace_back();
+        }
+        m.lost[at].push_back(&p);
+    }
+    return m;
+}
+
+std::string ReadCopy(const std::string& path) {
+    std::string bytes = ReadFileRange(path, 0, PmsRecord::kSize).value_or("");
+    bytes.resize(PmsRecord::kSize, '\0');
+    return bytes;
+}
+
 }  // namespace
 
 std::optional<FileNote> CheckPersonalityFile(const std::string& appFolder,
                                              const std::string& fileName,
-                                             const std::string& shippedFolder) {
+                                             const std::string& shippedFolder,
+                                             const FileNamed& named) {
     const std::string rel = "Data/PMS/" + fileName;
     const std::string path = JoinPath(appFolder, rel);
     const auto bytes = ReadFileRange(path, 0, PmsRecord::kSize);
@@ -61,66 +99,50 @@ std::optional<FileNote> CheckPersonalityFile(const std::string& appFolder,
     const std::string name = fileName.substr(0, fileName.size() - 4);
     const std::string ownPath = JoinPath(shippedFolder, rel);
     const bool ships = ReadableFileSize(ownPath).has_value();
-    std::string own =
-        ReadFileRange(ships ? ownPath
-                            : JoinPath(shippedFolder,
-                                       std::string("Data/PMS/") + kDefaultPersonality + ".pms"),
-                      0, PmsRecord::kSize)
-            .value_or("");
-    own.resize(PmsRecord::kSize, '\0');
+    const std::string brivo = kDefaultPersonality;
+    // The game's own copies are checked as the player's file is: a part they do not hold whole
+    // is never copied from them.
+    std::vector<std::string> sources;
+    if (ships) sources.push_back(ReadCopy(ownPath));
+    sources.push_back(ReadCopy(JoinPath(shippedFolder, "Data/PMS/" + brivo + ".pms")));
+    const Mend m = MendParts(*bytes, sources, named, ships);
+    if (m.reasons.empty()) return std::nullopt;
 
-    std::string mended = *bytes;
-    mended.resize(PmsRecord::kSize, '\0');
-    RecordBuffer read(PmsRecord::kSize);
-    std::copy(mended.begin(), mended.end(), read.bytes().begin());
-    const std::vector<Part> parts = Parts();
-    std::vector<std::string> reasons;
-    std::vector<std::vector<const Part*>> lost;
-    for (const Part& p : parts) {
-        std::string why;
-        if (bytes->size() < p.at + p.length)
-            why = "cut short";
-        else if (!IsFieldText(read.GetRawText(p.at, p.length)))
-            why = "its text is not text";
-        if (why.empty()) continue;
-        mended.replace(p.at, p.length, own, p.at, p.length);
-        const size_t at =
-            static_cast<size_t>(std::find(reasons.begin(), reasons.end(), why) - reasons.begin());
-        if (at == reasons.size()) {
-            reasons.push_back(why);
-            lost.emplace_back();
-        }
-        lost[at].push_back(&p);
-    }
-    if (reasons.empty()) return std::nullopt;
-
-    size_t lostCount = 0;
-    for (const auto& l : lost) lostCount += l.size();
-    const bool all = lostCount == parts.size();
-    const bool soundsLost = std::ranges::any_of(lost, [](const auto& l) {
-        return std::ranges::any_of(l, [](const Part* p) { return p->at >= 3600 && p->at < 4560; });
-    });
+    const bool all = m.lostCount == PmsParts().size();
+    // The copy the lost parts were to come from holds some of them damaged too.
+    const bool ownDamaged = m.fromNowhere > 0 || (ships && m.fromDefault > 0);
     std::string text =
         "The personality file " + rel + (bytes->empty() ? " is empty" : " is damaged");
     const std::string customSounds =
         "the sounds chosen for " + name + " with Save Custom are back to " + name + "'s own.";
-    if (all && ships) {
-        text += ", so the game puts its own copy back: " + customSounds;
-    } else if (all) {
-        text += ", so " + name + " takes " + kDefaultPersonality +
-                "'s description, remarks, sounds and picture.";
+    std::string phrase;
+    bool plural = m.reasons.size() > 1;
+    for (size_t i = 0; i < m.reasons.size(); ++i)
+        phrase += (i == 0 ? "" : " and ") + PartsText(m.lost[i], m.reasons[i], plural);
+    if (!all) text += ": " + phrase + (plural ? " are" : " is") + " lost";
+    if (!ownDamaged) {
+        if (all && ships)
+            text += ", so the game puts its own copy back: " + customSounds;
+        else if (all)
+            text +=
+                ", so " + name + " takes " + brivo + "'s description, remarks, sounds and picture.";
+        else if (ships)
+            text += ", so the game's own copy of " + name + " gives " + (plural ? "them" : "it") +
+                    " back.";
+        else
+            text += ", so " + brivo + (plural ? "'s take their places." : "'s takes its place.");
+        if (ships && m.soundsLost && !all) text += " The " + customSounds.substr(4);
     } else {
-        std::string phrase;
-        bool plural = reasons.size() > 1;
-        for (size_t i = 0; i < reasons.size(); ++i)
-            phrase += (i == 0 ? "" : " and ") + PartsText(lost[i], reasons[i], plural);
-        text += ": " + phrase + (plural ? " are" : " is") + " lost, so " +
-                (ships ? std::string("the game's own copy of ") + name + " gives " +
-                             (plural ? "them" : "it") + " back."
-                       : std::string(kDefaultPersonality) +
-                             (plural ? "'s take their places." : "'s takes its place."));
-        if (ships && soundsLost) text += " The " + customSounds.substr(4);
-        text += " The rest of it is kept.";
+        // Nothing damaged is copied in: each part goes to a copy that holds it whole, or stays
+        // empty.
+        text += ", and the game's own copy of " + (ships ? name : brivo) + " is damaged too, so ";
+        if (ships && m.fromDefault > 0)
+            text += brivo + "'s parts take the places it cannot fill" +
+                    (m.fromNowhere > 0 ? ", and those no copy holds whole are left empty." : ".");
+        else
+            text += "the parts it cannot give back are left empty.";
+        text += std::string(" ") + kInstallAgainText;
     }
-    return FileNote{path, text, FileNote::Then::Mended, mended};
+    if (!all) text += " The rest of it is kept.";
+    return FileNote{path, text, FileNote::Then::Mended, m.bytes};
 }

@@ -7,9 +7,12 @@
 #include <string>
 
 #include "records/file_checks.h"
+#include "records/personality_fields.h"
 
 // Nothing when the file is sound; otherwise what the player is told and the file mended.
-// `shippedFolder` holds the game's own copies.
+// `shippedFolder` holds the game's own copies; `named` says which sounds and pictures a name may
+// name.
 std::optional<FileNote> CheckPersonalityFile(const std::string& appFolder,
                                              const std::string& fileName,
-                                             const std::string& shippedFolder);
+                                             const std::string& shippedFolder,
+                                             const FileNamed& named);

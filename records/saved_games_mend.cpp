@@ -8,6 +8,7 @@
 #include "records/record_list.h"
 #include "records/save_slot_checks.h"
 #include "records/save_slots.h"
+#include "records/shipped_copies.h"
 
 namespace {
 
@@ -46,9 +47,15 @@ std::optional<MendedFile> MendSavedGamesFile(const std::string& path,
     std::vector<RawGame> out;
     std::vector<long> slots, autoSaves, positions;
     long cutSlot = 0;
+    bool ownDamaged = false;
     for (long n = 1; n <= count; ++n) {
         const size_t k = static_cast<size_t>(n - 1);
-        const RawGame own = k < shipped.size() ? shipped[k] : RawGame{};
+        RawGame own = k < shipped.size() ? shipped[k] : RawGame{};
+        // The game's own record takes no lost one's place unless it passes the same checks.
+        if (Checked(n) && !SavedGameDamage(own.As<GameStateRecord>(), true).empty()) {
+            own = RawGame{};
+            ownDamaged = true;
+        }
         if (n > static_cast<long>(raw->size())) {
             // Past the file's end: the game's own records, the tutorial's positions among them.
             if (*size % GameStateRecord::kSize != 0 && Checked(n) && n > kLastAutoSave)
@@ -85,6 +92,11 @@ std::optional<MendedFile> MendSavedGamesFile(const std::string& path,
     for (const std::string& part : parts) text += " " + part;
     if (static_cast<long>(slots.size()) < save_records::kSlots && cutSlot == 0)
         text += " The other saved games are kept.";
+    if (ownDamaged && !positions.empty())
+        text +=
+            " The game's own copy of the file is damaged too, so the tutorial's positions it "
+            "cannot give back are left empty. " +
+            std::string(kInstallAgainText);
     std::string bytes;
     for (const RawGame& r : out) bytes.append(r.bytes.bytes().begin(), r.bytes.bytes().end());
     return MendedFile{text, bytes};

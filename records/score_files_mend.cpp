@@ -10,6 +10,7 @@
 #include "records/lost_records.h"
 #include "records/record_list.h"
 #include "records/score_record.h"
+#include "records/shipped_copies.h"
 
 namespace {
 
@@ -93,6 +94,9 @@ std::string HighScoreFault(const RawHigh& raw) {
     if (!date) return "its date is not a date";
     if (!NameField(raw.bytes, 8, 20)) return "its name is not text";
     if (r.Side < 0 || r.Hand < 0 || r.Hold < 0 || r.Total < 0) return "a count below zero";
+    // A run's total is its cards', but for a sum beyond what the record holds.
+    const int sum = r.Side + r.Hand + r.Hold;
+    if (r.Total != std::min(sum, 32767)) return "its total is not the sum of its cards";
     return "";
 }
 
@@ -108,8 +112,13 @@ std::optional<MendedFile> MendScoresFile(const std::string& path, const std::str
     const auto scan = Scan<ScoreRecord>(path, ScoreFault);
     if (!scan) return std::nullopt;
     const auto shipped = ReadAllRecords<RawScore>(shippedPath).value_or(std::vector<RawScore>{});
+    // The game's own record takes a lost one's place only when it passes the same checks.
+    bool ownDamaged = false;
     auto own = [&](long n) {
-        return n <= static_cast<long>(shipped.size()) ? shipped[n - 1] : RawScore{};
+        const RawScore r = n <= static_cast<long>(shipped.size()) ? shipped[n - 1] : RawScore{};
+        if (ScoreFault(r).empty()) return r;
+        ownDamaged = true;
+        return RawScore{};
     };
 
     std::vector<RawScore> out = scan->records;
@@ -131,12 +140,19 @@ std::optional<MendedFile> MendScoresFile(const std::string& path, const std::str
     if (lost.empty()) return std::nullopt;
 
     const bool anyKept = std::ranges::any_of(scan->faults, &std::string::empty);
+    const bool one = lost.size() == 1;
     MendedFile m;
     m.text = "The statistics file Data/scores.ran is damaged: " +
              LostRecordsText(lost, "record", "records") + IsAre(lost.size()) + "." +
-             ScoresLostMeaning(lost) + " The game's own " +
-             (lost.size() == 1 ? "record takes its place" : "records take their places") +
-             (anyKept ? "; the other records are kept." : ".");
+             ScoresLostMeaning(lost) +
+             (!ownDamaged ? std::string(" The game's own ") +
+                                (one ? "record takes its place" : "records take their places")
+              : one ? std::string(" The game's own copy of the file is damaged too, so the "
+                                  "record starts empty")
+                    : std::string(" The game's own copy of the file is damaged too, so the "
+                                  "records it cannot give back start empty")) +
+             (anyKept ? "; the other records are kept." : ".") +
+             (ownDamaged ? std::string(" ") + kInstallAgainText : "");
     m.bytes = Bytes(out);
     return m;
 }

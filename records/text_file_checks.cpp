@@ -78,35 +78,61 @@ constexpr TextFile kTextFiles[] = {
     {"Data/snack.ade", "The file of the game's texts", true, true},
 };
 
+const TextFile* GameTextFile(const std::string& rel) {
+    for (const TextFile& f : kTextFiles)
+        if (rel == f.rel) return &f;
+    return nullptr;
+}
+
+std::vector<LostRecord> Lost(const TextFile& f, const std::string& bytes, size_t atLeast) {
+    return f.records ? LostRecords(bytes, atLeast) : LostLines(bytes, atLeast);
+}
+
+std::string LostText(const TextFile& f, const std::vector<LostRecord>& lost) {
+    return LostRecordsText(lost, f.records ? "record" : "line", f.records ? "records" : "lines") +
+           (lost.size() == 1 ? " is" : " are") + " lost";
+}
+
 }  // namespace
 
-std::vector<FileNote> CheckTextFiles(const std::string& appFolder,
-                                     const std::string& shippedFolder) {
+std::optional<std::string> GameTextFault(const std::string& rel, const std::string& bytes) {
+    const TextFile* f = GameTextFile(rel);
+    if (!f) return std::nullopt;
+    if (bytes.empty()) return "it is empty";
+    const std::vector<LostRecord> lost = Lost(*f, bytes, 0);
+    return lost.empty() ? "" : LostText(*f, lost);
+}
+
+std::vector<FileNote> CheckTextFiles(const std::string& appFolder, ShippedCopies& shipped) {
     std::vector<FileNote> notes;
     for (const TextFile& f : kTextFiles) {
         const std::string path = JoinPath(appFolder, f.rel);
         const auto bytes = ReadWholeFile(path);
         if (!bytes) continue;
-        const auto own = ReadWholeFile(JoinPath(shippedFolder, f.rel));
+        // The game's own copy mends the file only when it passes the same checks.
+        const bool ships = shipped.Ships(f.rel);
+        const auto own =
+            shipped.Whole(f.rel) ? ReadWholeFile(JoinPath(shipped.folder(), f.rel)) : std::nullopt;
         size_t ownCount = 0;
         if (own && f.numberedSteps)
             ownCount = f.records ? own->size() / CommentRecord::kSize : SplitLines(*own).size();
-        const std::vector<LostRecord> lost =
-            f.records ? LostRecords(*bytes, ownCount) : LostLines(*bytes, ownCount);
+        const std::vector<LostRecord> lost = Lost(f, *bytes, ownCount);
         if (!bytes->empty() && lost.empty()) continue;
         std::string text = std::string(f.what) + " " + f.rel;
-        if (bytes->empty())
-            text += " is empty";
-        else
-            text += " is damaged: " +
-                    LostRecordsText(lost, f.records ? "record" : "line",
-                                    f.records ? "records" : "lines") +
-                    (lost.size() == 1 ? " is" : " are") + " lost";
+        text += bytes->empty() ? " is empty" : " is damaged: " + LostText(f, lost);
         FileNote note{path, text, FileNote::Then::Goes, ""};
         if (own) {
             note.text += ", so the game puts its own copy back.";
             note.then = FileNote::Then::Mended;
             note.mended = *own;
+        } else if (ships) {
+            // Nothing damaged is shown in its place: the file is set aside, and the next start
+            // says nothing more of it.
+            note.text +=
+                ", and the game's own copy of it is damaged too, so it cannot be "
+                "mended: it is set aside. " +
+                std::string(kInstallAgainText);
+            shipped.Told(f.rel);
         } else {
             note.text += ", so it is not used.";
         }

@@ -46,6 +46,7 @@
 #include "records/qt/settings_windows.h"
 #include "records/record_paths.h"
 #include "records/settings_file_check.h"
+#include "records/shipped_copies.h"
 
 AppRoot::AppRoot(std::string appFolder) : appFolder_(std::move(appFolder)) {
     game_.AppFolder = appFolder_;
@@ -278,32 +279,36 @@ bool AppRoot::Start(const std::vector<std::string>& args, const std::string& sta
     keys_->SetShippedFolder(stagedFolder);
     profiles_->SetShippedFolder(stagedFolder);
     // The first start makes the folder; on a later one a file the game cannot start without is
-    // never made anew without a word.
-    if (std::filesystem::exists(std::filesystem::path(appFolder_) / "Data"))
-        TellMissingFiles(stagedFolder);
-    const ProgramFolderResult folder = SyncProgramFolder(stagedFolder, appFolder_);
+    // never made anew without a word. A damaged copy of the game's is never copied in.
+    ShippedCopies shipped(appFolder_, stagedFolder, PictureWhole);
+    TellMissingFiles(shipped, std::filesystem::exists(std::filesystem::path(appFolder_) / "Data"));
+    const ProgramFolderResult folder = SyncProgramFolder(
+        stagedFolder, appFolder_, [&](const std::string& rel) { return shipped.Whole(rel); });
     if (!folder.error.empty()) {
         dialogs_.MsgBox("Unable to start Quorvane!\n" + folder.error, mb::Critical,
                         startup_text::kTitle);
         return false;
     }
-    TellDamagedFiles(stagedFolder);
+    TellDamagedFiles(shipped);
+    // Not kept, the damaged copies are told again at the next start.
+    shipped.Save(nullptr);
     if (!main_->Form_Load(args, !existedBefore || folder.firstStart)) return false;
     ConnectDealButton();
     return true;
 }
 
-void AppRoot::TellMissingFiles(const std::string& stagedFolder) {
-    for (const FileNote& note : CheckStartFiles(appFolder_, stagedFolder))
-        dialogs_.MsgBox(note.text + MendFile(appFolder_, note), mb::Exclamation,
-                        startup_text::kTitle);
-    for (const FileNote& note :
-         PutBackFiles(appFolder_, MissingFromFolder(stagedFolder, appFolder_)))
+void AppRoot::TellMissingFiles(ShippedCopies& shipped, bool laterStart) {
+    if (laterStart)
+        for (const FileNote& note : CheckStartFiles(appFolder_, shipped.folder()))
+            dialogs_.MsgBox(note.text + MendFile(appFolder_, note), mb::Exclamation,
+                            startup_text::kTitle);
+    for (const FileNote& note : PutBackFiles(
+             appFolder_, MissingFromFolder(shipped.folder(), appFolder_), shipped, laterStart))
         dialogs_.MsgBox(note.text, mb::Exclamation, startup_text::kTitle);
 }
 
-void AppRoot::TellDamagedFiles(const std::string& stagedFolder) {
-    std::vector<FileNote> notes = DamagedFiles(appFolder_, stagedFolder, PictureWhole);
+void AppRoot::TellDamagedFiles(ShippedCopies& shipped) {
+    std::vector<FileNote> notes = DamagedFiles(appFolder_, shipped, PictureWhole);
     if (auto settings = CheckSettingsFile(QtSettingsStore::FilePath())) notes.push_back(*settings);
     const std::vector<std::string> backgrounds = ListBackgrounds(appFolder_);
     std::string text;

@@ -33,6 +33,7 @@
 #include "platform/qt/qt_sounds.h"
 #include "platform/standing_boxes.h"
 #include "records/game_records.h"
+#include "records/shipped_copies.h"
 
 class AvatarRemarks;
 class BoardInfo;
@@ -96,9 +97,10 @@ class AppRoot {
     SetupOpponentsParts OpponentsSetupParts();
     // A later start: the files the game cannot start without that are missing, empty or
     // damaged, told as the game's own copies or what is kept of them take their place; then the
-    // other damaged files, each mended or replaced with a copy of it kept beside it.
-    void TellMissingFiles(const std::string& stagedFolder);
-    void TellDamagedFiles(const std::string& stagedFolder);
+    // other damaged files, each mended or replaced with a copy of it kept beside it. Any start:
+    // the game's own copies that are damaged, once.
+    void TellMissingFiles(ShippedCopies& shipped, bool laterStart);
+    void TellDamagedFiles(ShippedCopies& shipped);
     void ConnectDealButton();
     void DealClicked();
     void RunNewGame();

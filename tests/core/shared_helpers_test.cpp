@@ -58,15 +58,19 @@ TEST(ProgramFolder, FirstStartCopiesLaterStartsOnlyAdd) {
     fs::remove_all(root);
     fs::create_directories(root / "staged/Data/PMS");
     std::ofstream(root / "staged/Data/PMS/Brivo.pms") << "v1";
-    auto first = SyncProgramFolder((root / "staged").string(), (root / "app").string());
+    std::ofstream(root / "staged/Data/PMS/Broken.pms") << "not taken";
+    // Only the files the check takes are copied.
+    const auto takes = [](const std::string& rel) { return rel != "Data/PMS/Broken.pms"; };
+    auto first = SyncProgramFolder((root / "staged").string(), (root / "app").string(), takes);
     EXPECT_TRUE(first.firstStart);
     EXPECT_EQ(first.filesAdded, 1);
     EXPECT_TRUE(fs::is_directory(root / "app/users"));
+    EXPECT_FALSE(fs::exists(root / "app/Data/PMS/Broken.pms"));
 
     std::ofstream(root / "app/Data/PMS/Brivo.pms") << "player's";
     std::ofstream(root / "staged/Data/PMS/Brivo.pms") << "v2";
     std::ofstream(root / "staged/Data/PMS/Ruun.pms") << "new";
-    auto later = SyncProgramFolder((root / "staged").string(), (root / "app").string());
+    auto later = SyncProgramFolder((root / "staged").string(), (root / "app").string(), takes);
     EXPECT_FALSE(later.firstStart);
     EXPECT_EQ(later.filesAdded, 1);
     std::ifstream in(root / "app/Data/PMS/Brivo.pms");

@@ -21,6 +21,7 @@
 #include "records/score_record.h"
 #include "shared/prefs_record.h"
 #include "shared/record_io.h"
+#include "tests/qt/qt_test_app.h"
 
 namespace fs = std::filesystem;
 
@@ -105,9 +106,22 @@ void PrepareHome(const std::string& folder) {
     const RecordFile scores(JoinPath(folder, "Data/scores.ran"), ScoreRecord::kSize);
     ASSERT_TRUE(WriteRecord(scores, 10, ScoreRecord{"Brivo", {5, 3, 2, 10}}));
     std::vector<HighScoreRecord> high(20);
-    for (size_t k = 0; k < 4; ++k) high[k] = {45000.0 + k, "Ada", 9, 5, 1, i16(15 - k)};
-    for (size_t k = 10; k < 12; ++k) high[k] = {45100.0 + k, "Brivo", i16(14 - k), 2, 0, 6};
+    for (size_t k = 0; k < 4; ++k) high[k] = {45000.0 + k, "Ada", 9, i16(5 - k), 1, i16(15 - k)};
+    for (size_t k = 10; k < 12; ++k)
+        high[k] = {45100.0 + k, "Brivo", i16(14 - k), 2, 0, i16(16 - k)};
     ASSERT_TRUE(WriteAllRecords(JoinPath(folder, "Data/highscore.ran"), high));
+}
+
+PreparedHome::PreparedHome() : prepared(home.path().toStdString() + "/Prepared") {
+    TestApp();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    PrepareHome(prepared);
+}
+
+std::string PreparedHome::Copy(int n) const {
+    const std::string folder = home.path().toStdString() + "/Case" + std::to_string(n);
+    fs::copy(prepared, folder, fs::copy_options::recursive);
+    return folder;
 }
 
 void Spoil(const std::string& kind, const std::string& path, size_t cutAt) {

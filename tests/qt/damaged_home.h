@@ -4,6 +4,7 @@
 // main() starts it tells the damage once, keeps the damaged file beside it and uses what the
 // table says in its place, and a start after that says nothing.
 #include <QByteArray>
+#include <QTemporaryDir>
 #include <functional>
 #include <map>
 #include <optional>
@@ -22,6 +23,17 @@ void PrepareHome(const std::string& folder);
 // The kinds of damage, in the order they are tried.
 inline constexpr const char* kSpoilt = "one bad record";
 inline const char* const kKinds[] = {"missing", "cut", "random bytes", "empty", kSpoilt};
+
+// A home PrepareHome made in a folder of the test's own, with settings of its own, for cases
+// that each damage a copy of it.
+struct PreparedHome {
+    PreparedHome();
+    // A fresh copy of the prepared home for case `n`, and its path.
+    std::string Copy(int n) const;
+
+    QTemporaryDir home, config;
+    std::string prepared;
+};
 
 // Applies a kind of damage other than kSpoilt: "cut" ends the file at byte `cutAt`; random bytes
 // keep its size.

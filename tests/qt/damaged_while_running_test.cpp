@@ -6,8 +6,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <filesystem>
 #include <random>
 
@@ -41,11 +39,7 @@ std::vector<std::string> Items(QComboBox* box) {
 // Custom. Each case damages one file with Opponents Setup open, then saves the seat or asks for
 // its sounds.
 TEST(DamagedFiles, FilesDamagedWhileTheProgramRunsAreNeverUsed) {
-    TestApp();
-    QTemporaryDir home, config;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
-    const std::string prepared = home.path().toStdString() + "/Prepared";
-    PrepareHome(prepared);
+    const PreparedHome home;
     PmsRecord tessik, brivo;
     ASSERT_TRUE(ReadPmsFile(JoinPath(StagedProgramFolder(), "Data/PMS/Tessik.pms"), tessik));
     ASSERT_TRUE(ReadPmsFile(JoinPath(StagedProgramFolder(), "Data/PMS/Brivo.pms"), brivo));
@@ -77,8 +71,7 @@ TEST(DamagedFiles, FilesDamagedWhileTheProgramRunsAreNeverUsed) {
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string folder = home.path().toStdString() + "/Case" + std::to_string(++n);
-        fs::copy(prepared, folder, fs::copy_options::recursive);
+        const std::string folder = home.Copy(++n);
         ProgramRun run;
         ASSERT_TRUE(run.Start(folder));
         ASSERT_TRUE(run.boxes.empty()) << run.boxes.front().text;

@@ -5,8 +5,6 @@
 // drops one whose list was not, without a word.
 #include <gtest/gtest.h>
 
-#include <QSettings>
-#include <QTemporaryDir>
 #include <filesystem>
 
 #include "platform/file_util.h"
@@ -47,11 +45,7 @@ std::vector<std::pair<std::string, std::string>> GameEnd(const std::string& fold
 }  // namespace
 
 TEST(GameEndFiles, AGameEndStoppedPartWayIsInEveryFileOrInNone) {
-    TestApp();
-    QTemporaryDir home, config;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
-    const std::string prepared = home.path().toStdString() + "/Prepared";
-    PrepareHome(prepared);
+    const PreparedHome home;
     const struct {
         const char* what;
         bool listWritten;
@@ -65,8 +59,7 @@ TEST(GameEndFiles, AGameEndStoppedPartWayIsInEveryFileOrInNone) {
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string folder = home.path().toStdString() + "/Case" + std::to_string(++n);
-        fs::copy(prepared, folder, fs::copy_options::recursive);
+        const std::string folder = home.Copy(++n);
         const auto files = GameEnd(folder);
         std::vector<std::string> before;
         for (const auto& [path, bytes] : files) before.push_back(*ReadWholeFile(path));

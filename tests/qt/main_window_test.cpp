@@ -63,7 +63,9 @@ struct MainWindowFixture : ::testing::Test {
     bool firstStart = false;
 
     void SetUp() override {
-        firstStart = SyncProgramFolder(StagedProgramFolder(), folder).firstStart;
+        firstStart = SyncProgramFolder(StagedProgramFolder(), folder, [](const std::string&) {
+                         return true;
+                     }).firstStart;
         g.AppFolder = folder;
         g.Opp[1].Name = "Brivo";
         g.Opp[1].Avatar = "Brivo.jpg";

@@ -34,9 +34,10 @@ class ProgramRun {
 
     void OnWindow(const QString& name, Answer answer) { answers_[name] = std::move(answer); }
 
-    bool Start(const std::string& folder) {
+    // `staged` is the folder the game is installed with.
+    bool Start(const std::string& folder, const std::string& staged = StagedProgramFolder()) {
         root = std::make_unique<AppRoot>(folder);
-        const bool started = root->Start({}, StagedProgramFolder());
+        const bool started = root->Start({}, staged);
         QApplication::processEvents();
         return started;
     }
