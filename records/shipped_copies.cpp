@@ -104,9 +104,10 @@ void ShippedCopies::Told(const std::string& rel) {
     changed_ = true;
 }
 
-bool ShippedCopies::Save(std::string* error) const {
+bool ShippedCopies::Save(std::string* error) {
     if (!changed_) return true;
     std::string text;
     for (const auto& [rel, stamp] : told_) text += stamp + " " + rel + "\n";
-    return WriteFileAtomically(JoinPath(app_, kListRel), text, error);
+    changed_ = !WriteFileAtomically(JoinPath(app_, kListRel), text, error);
+    return !changed_;
 }

@@ -26,8 +26,9 @@ class ShippedCopies {
     // start; Told notes that they are told now.
     bool ToldBefore(const std::string& rel);
     void Told(const std::string& rel);
-    // Keeps the copies told of for the next start; false, with `error`, when it cannot.
-    bool Save(std::string* error) const;
+    // Keeps the copies told of since the last call for the next start; false, with `error`,
+    // when it cannot.
+    bool Save(std::string* error);
 
   private:
     std::string Stamp(const std::string& rel) const;

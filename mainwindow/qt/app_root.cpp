@@ -290,8 +290,6 @@ bool AppRoot::Start(const std::vector<std::string>& args, const std::string& sta
         return false;
     }
     TellDamagedFiles(shipped);
-    // Not kept, the damaged copies are told again at the next start.
-    shipped.Save(nullptr);
     if (!main_->Form_Load(args, !existedBefore || folder.firstStart)) return false;
     ConnectDealButton();
     return true;
@@ -302,8 +300,12 @@ void AppRoot::TellMissingFiles(ShippedCopies& shipped, bool laterStart) {
         for (const FileNote& note : CheckStartFiles(appFolder_, shipped.folder()))
             dialogs_.MsgBox(note.text + MendFile(appFolder_, note), mb::Exclamation,
                             startup_text::kTitle);
-    for (const FileNote& note : PutBackFiles(
-             appFolder_, MissingFromFolder(shipped.folder(), appFolder_), shipped, laterStart))
+    const std::vector<FileNote> notes = PutBackFiles(
+        appFolder_, MissingFromFolder(shipped.folder(), appFolder_), shipped, laterStart);
+    // The game's damaged copies are noted as told before the player reads of them: a run ended
+    // at the box does not tell them again. Not kept, they are told again at the next start.
+    shipped.Save(nullptr);
+    for (const FileNote& note : notes)
         dialogs_.MsgBox(note.text, mb::Exclamation, startup_text::kTitle);
 }
 
@@ -317,6 +319,7 @@ void AppRoot::TellDamagedFiles(ShippedCopies& shipped) {
     // A background set aside leaves a gap in the list the players' choices are kept by.
     if (std::string error; !FollowBackgroundChoices(appFolder_, backgrounds, &error))
         text += "\n\nThe players' table backgrounds could not be kept: " + error;
+    shipped.Save(nullptr);
     if (!text.empty()) dialogs_.MsgBox(text, mb::Exclamation, startup_text::kTitle);
 }
 
