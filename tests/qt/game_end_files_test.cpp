@@ -5,6 +5,7 @@
 // drops one whose list was not, without a word.
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
 #include <filesystem>
 
 #include "platform/file_util.h"
@@ -14,7 +15,9 @@
 #include "records/score_record.h"
 #include "shared/prefs_record.h"
 #include "shared/record_io.h"
+#include "tests/core/write_limit.h"
 #include "tests/qt/damaged_home.h"
+#include "tests/qt/dealt_program.h"
 #include "tests/qt/qt_test_app.h"
 
 namespace fs = std::filesystem;
@@ -92,4 +95,46 @@ TEST(GameEndFiles, AGameEndStoppedPartWayIsInEveryFileOrInNone) {
         run.Close();
         if (::testing::Test::HasFailure()) return;
     }
+}
+
+// The player's last side card played with the keypad while the disk has room for the statistics
+// and high-score files (684 and 720 bytes) but not for the players' file (1512): no file changes,
+// and the box names the file that could not be written and what of the game's end is lost, both
+// the player's new best run and the computer players'.
+TEST_F(DealtProgram, AGameEndOnAFullDiskChangesNoFileAndNamesTheFileThatFailed) {
+    Game& g = G();
+    const std::string folder = home.path().toStdString() + "/Quorvane";
+    const char* files[] = {"Data/Prefs.sav", "Data/scores.ran", "Data/highscore.ran"};
+    std::vector<std::optional<std::string>> before;
+    for (const char* rel : files) before.push_back(ReadWholeFile(JoinPath(folder, rel)));
+    // The side pile down to its top card, which center 1 takes next; the computer players' best
+    // turn of the game was two cards from the hand and one from the side pile.
+    const i16 rank = g.HumanCards[kRank][kSideSlot];
+    g.HumanSideCount = 1;
+    if (rank != 13) g.CenterCount[1] = static_cast<i16>(rank - 1);
+    ASSERT_TRUE(CenterAccepts(g, rank, 1));
+    g.StatsTable[4] = {1, 2, 0, 1, 2, 0};
+    g.NoLoseAnimation = VbTrue;
+    std::string told;
+    modals.Expect("Results not saved", [&](QWidget& box) {
+        auto& message = static_cast<QMessageBox&>(box);
+        told = message.text().toStdString();
+        message.buttons().value(0)->click();
+    });
+    {
+        WriteLimit full(1000);
+        Key(Qt::Key_1, Qt::KeypadModifier);
+        Key(Qt::Key_Enter, Qt::KeypadModifier);
+        Key(Qt::Key_1, Qt::KeypadModifier);
+        ASSERT_TRUE(WaitFor([&] { return g.Pturn == 0 && modals.Closed(); }));
+    }
+    EXPECT_EQ(g.HumanSideCount, 0);
+    for (size_t i = 0; i < std::size(files); ++i)
+        EXPECT_EQ(ReadWholeFile(JoinPath(folder, files[i])), before[i]) << files[i];
+    EXPECT_FALSE(fs::exists(JoinPath(folder, kGameEndList)));
+    EXPECT_EQ(told.substr(0, told.find("\n\n")),
+              "The end of this game could not be saved, as the players' file Data/Prefs.sav could "
+              "not be written. Nothing of it was written: your statistics are kept for now and "
+              "will be saved with your profile when it can be written again; your new best run "
+              "and the computer players' are not entered in the high-score list.");
 }
