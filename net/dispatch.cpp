@@ -97,7 +97,7 @@ int GreetedCount(const SessionState& s) {
 std::string NameOfSeat(const SessionState& s, int seat) {
     for (int i = 1; i <= 4; ++i) {
         const PeerState& p = s.peers[static_cast<size_t>(i)];
-        if (Playing(p) && p.seat == seat) return p.name;
+        if (p.phase == Phase::Seated && p.seat == seat) return p.name;
     }
     return "";
 }
@@ -133,20 +133,22 @@ void Refuse(SessionState& s, int peer, Out& out) {
 }
 
 // Numbers the seated remotes Opp1, Opp2, ... in the order of their sockets, closing the gaps
-// that players who left leave, and names the opponents after them; the layout that follows tells
-// each its seat. Only seated remotes are numbered: two numbered alike would both play that seat,
-// and a joiner numbered before it sits down would pass for seated (the new game's check that
-// nobody is still joining) and hold a seat the next player to sit down needs.
-void AssignNetSeats(SessionState& s, Out& out) {
-    auto occupied = [&](int i) { return s.peers[static_cast<size_t>(i)].phase == Phase::Seated; };
+// that players who left leave, and names every seat of the table after its player, a seat
+// nobody holds after nobody: the layout that follows names the same seats, and a name the seat
+// had before (a player numbered on when another sat down before him, one who left, the
+// computer's opponent of a table made larger) would stand on the host's row alone. Only seated
+// remotes are numbered: two numbered alike would both play that seat, and a joiner numbered
+// before it sits down would pass for seated (the new game's check that nobody is still joining)
+// and hold a seat the next player to sit down needs.
+void AssignNetSeats(SessionState& s, const Game& g, Out& out) {
     int next = 1;
-    for (int i = 1; i <= 4; ++i)
-        if (occupied(i) && next <= 3) s.peers[static_cast<size_t>(i)].seat = next++;
     for (int i = 1; i <= 4; ++i) {
-        const PeerState& p = s.peers[static_cast<size_t>(i)];
-        if (!occupied(i) || p.seat < 1 || p.seat > 3) continue;
-        out.push_back(act::OpponentName{p.seat, p.name});
-        out.push_back(act::LoadNetAvatar{p.seat});
+        PeerState& p = s.peers[static_cast<size_t>(i)];
+        if (p.phase == Phase::Seated && next <= 3) p.seat = next++;
+    }
+    for (int seat = 1; seat < g.NumPlayers && seat <= 3; ++seat) {
+        out.push_back(act::OpponentName{seat, NameOfSeat(s, seat)});
+        out.push_back(act::LoadNetAvatar{seat});
     }
     out.push_back(act::Seats{SeatsOf(s)});
 }
@@ -170,13 +172,7 @@ void SendLayout(SessionState& s, const Game& g, Out& out) {
 // every table names only them, the host's at once and each remote's by the layout it is sent,
 // as a join tells them all.
 void Reseat(SessionState& s, const Game& g, Out& out) {
-    AssignNetSeats(s, out);
-    // A seat left empty shows its own picture again, not the last of the players who sat there.
-    for (int seat = 1; seat < g.NumPlayers; ++seat)
-        if (NameOfSeat(s, seat).empty()) {
-            out.push_back(act::OpponentName{seat, ""});
-            out.push_back(act::LoadNetAvatar{seat});
-        }
+    AssignNetSeats(s, g, out);
     SendLayout(s, g, out);
     out.push_back(act::ShowPlayerNames{});
 }
@@ -197,11 +193,11 @@ void AcceptJoiner(SessionState& s, const Game& g, int peer, Out& out) {
     }
     p.seat = seat;
     p.phase = Phase::Seated;
-    if (seat == 1 || (!OlderPeer(s) && seat <= 3)) {
-        out.push_back(act::OpponentName{seat, p.name});
-        out.push_back(act::LoadNetAvatar{seat});
-    }
     if (OlderPeer(s)) {
+        if (seat == 1) {
+            out.push_back(act::OpponentName{seat, p.name});
+            out.push_back(act::LoadNetAvatar{seat});
+        }
         out.push_back(act::Seats{SeatsOf(s)});
         out.push_back(act::Send{1, BareLine(GS)});
         StartExchange(s, 1, GS);
@@ -209,7 +205,7 @@ void AcceptJoiner(SessionState& s, const Game& g, int peer, Out& out) {
         out.push_back(act::ShowPlayerNames{});
         return;
     }
-    AssignNetSeats(s, out);
+    AssignNetSeats(s, g, out);
     SendLayout(s, g, out);
     out.push_back(act::EnableChatSend{});
     out.push_back(act::ShowHostRules{});
@@ -830,7 +826,7 @@ Outcome NewLayout(SessionState s, const Game& g) {
         if (!s.farewellShown) out.push_back(act::Label{2, ""});
         s.farewellShown = false;
     }
-    AssignNetSeats(s, out);
+    AssignNetSeats(s, g, out);
     SendLayout(s, g, out);
     out.push_back(act::ShowPlayerNames{});
     out.push_back(act::ShowHostRules{});
@@ -859,8 +855,13 @@ Outcome PeerBroke(SessionState s, const Game& g, int peer, const std::string& wh
     return ProtocolFault(std::move(s), g, peer, what);
 }
 
-Outcome JoinAnswered(SessionState s, const Game& g, int peer, bool accept) {
-    if (peer < 1 || peer > 4 || PeerAt(s, peer).phase != Phase::Named) return {std::move(s), {}};
+Outcome JoinAnswered(SessionState s, const Game& g, int peer, const std::string& name,
+                     bool accept) {
+    // The joiner asked about left before the answer: his place may hold another joiner by now,
+    // who is asked about himself.
+    if (peer < 1 || peer > 4 || PeerAt(s, peer).phase != Phase::Named ||
+        PeerAt(s, peer).name != name)
+        return {std::move(s), {}};
     Out out;
     if (accept) {
         AcceptJoiner(s, g, peer, out);

@@ -46,8 +46,9 @@ Outcome Connecting(SessionState s);
 // The connection to `peer` was lost, or the peer broke the limits of what it may send.
 Outcome PeerLost(SessionState s, const Game& g, int peer);
 Outcome PeerBroke(SessionState s, const Game& g, int peer, const std::string& what);
-// Host: the player's answer to a later joiner's request.
-Outcome JoinAnswered(SessionState s, const Game& g, int peer, bool accept);
+// Host: the player's answer to the request of the later joiner `name` on `peer`; a joiner there
+// now who is not the one asked about is left to his own question.
+Outcome JoinAnswered(SessionState s, const Game& g, int peer, const std::string& name, bool accept);
 
 // Records a line this machine sends (to `peer`, or with `toAll` to every seated peer but
 // `except`), so that the answers it asks for are counted from those peers only.

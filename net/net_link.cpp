@@ -198,9 +198,9 @@ bool NetLink::StepOnce() {
         return true;
     }
     if (!joinAnswers_.empty()) {
-        const auto [peer, accept] = joinAnswers_.front();
+        const JoinAnswerTo answer = joinAnswers_.front();
         joinAnswers_.erase(joinAnswers_.begin());
-        Carry(session_->JoinAnswer(g_, peer, accept));
+        Carry(session_->JoinAnswer(g_, answer.peer, answer.name, answer.accept));
         return true;
     }
     if (auto seat = session_->SeatWaiting(g_)) {
@@ -406,11 +406,11 @@ void NetLink::NewLayout() {
     if (session_) Carry(session_->NewLayout(g_));
 }
 
-void NetLink::JoinAnswer(int peer, bool accept) {
+void NetLink::JoinAnswer(int peer, const std::string& name, bool accept) {
     if (!session_) return;
     // The player answers while the game goes on: the seat is taken (and a game under way ended)
     // at the flow's next step, as a joiner's line would be.
-    joinAnswers_.push_back({peer, accept});
+    joinAnswers_.push_back({peer, name, accept});
     sleeper_.Wake();
     if (waits_ == 0) sleeper_.Soon([this] { DrainIdle(); }, 0);
 }

@@ -136,7 +136,7 @@ class NetLink : public NetPort {
     void NewLayout();
     // The host's reply to a later joiner's request ("New opponent joining"), taken up at the
     // flow's next step.
-    void JoinAnswer(int peer, bool accept);
+    void JoinAnswer(int peer, const std::string& name, bool accept);
 
     // Seconds a wait sleeps before it looks at its ends again even without a wake.
     static constexpr double kWaitSlice = 0.25;
@@ -183,7 +183,12 @@ class NetLink : public NetPort {
     bool greetedMeanwhile_ = false;
     std::vector<Action> held_;  // what answering the joiners left for the game's flow
     // The player's answers whether later joiners may take part, for the flow's next step.
-    std::vector<std::pair<int, bool>> joinAnswers_;
+    struct JoinAnswerTo {
+        int peer;
+        std::string name;  // the joiner asked about
+        bool accept;
+    };
+    std::vector<JoinAnswerTo> joinAnswers_;
     int waits_ = 0;  // waits now running
     struct QuietWatch {
         int peer = -1;  // the peer owing the line awaited (-1 none)

@@ -35,14 +35,15 @@ bool Notices::Add(const act::Box& box) {
             return shown_ && same == queue_.begin();
         }
     }
-    queue_.push_back({box, 0});
+    queue_.push_back({box, 0, ""});
     return false;
 }
 
 void Notices::AskJoin(int peer, const std::string& name) {
     queue_.push_back({{name + " has requested to join this game. Accept the request?", mb::YesNo,
                        "New opponent joining"},
-                      peer});
+                      peer,
+                      name});
 }
 
 const Notice* Notices::ShowNext() {

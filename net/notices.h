@@ -12,8 +12,10 @@ namespace net {
 
 struct Notice {
     act::Box box;
-    // The question whether the joiner on this socket may take part (0: a notice to read).
+    // The question whether the joiner on this socket may take part (0: a notice to read), and
+    // his name.
     int askJoinPeer = 0;
+    std::string askJoinName;
 };
 
 class Notices {

@@ -53,8 +53,8 @@ class NetSession {
     std::vector<Action> NewLayout(const Game& g) { return Take(net::NewLayout(state_, g)); }
     std::vector<Action> Lost(const Game& g, int peer);
     std::vector<Action> Broke(const Game& g, int peer);
-    std::vector<Action> JoinAnswer(const Game& g, int peer, bool accept) {
-        return Take(JoinAnswered(state_, g, peer, accept));
+    std::vector<Action> JoinAnswer(const Game& g, int peer, const std::string& name, bool accept) {
+        return Take(JoinAnswered(state_, g, peer, name, accept));
     }
 
     const SessionState& state() const { return state_; }

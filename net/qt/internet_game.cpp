@@ -31,7 +31,8 @@ InternetGame::InternetGame(InternetGameParts parts)
                             [this](int peer, net::SocketFault f, const std::string& what,
                                    bool ends) { Failed(peer, f, what, ends); },
                             p_.flowBusy, p_.endGameKey}),
-      notices_(p_.engine.sv, [this](int peer, bool accept) { link_.JoinAnswer(peer, accept); }),
+      notices_(p_.engine.sv, [this](int peer, const std::string& name,
+                                    bool accept) { link_.JoinAnswer(peer, name, accept); }),
       port_(net::kDefaultNetPort) {
     sockets_.SetLink(&link_);
 }

@@ -5,7 +5,7 @@
 
 #include "engine/services.h"
 
-NoticeBoxes::NoticeBoxes(const Services& sv, std::function<void(int, bool)> joinAnswer)
+NoticeBoxes::NoticeBoxes(const Services& sv, JoinAnswerFn joinAnswer)
     : sv_(sv), joinAnswer_(std::move(joinAnswer)) {}
 
 void NoticeBoxes::Add(const net::act::Box& box) {
@@ -32,7 +32,8 @@ void NoticeBoxes::ShowNext() {
 void NoticeBoxes::Closed(int answer) {
     retext_ = nullptr;
     const net::Notice answered = notices_.Answered();
-    if (answered.askJoinPeer != 0) joinAnswer_(answered.askJoinPeer, answer == mb::Yes);
+    if (answered.askJoinPeer != 0)
+        joinAnswer_(answered.askJoinPeer, answered.askJoinName, answer == mb::Yes);
     ShowNext();
 }
 

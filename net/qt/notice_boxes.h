@@ -11,8 +11,10 @@ struct Services;
 
 class NoticeBoxes {
   public:
+    // The answer whether the joiner `name` on socket `peer` may take part.
+    using JoinAnswerFn = std::function<void(int peer, const std::string& name, bool accept)>;
     // The boxes are shown through `sv`'s dialogs.
-    NoticeBoxes(const Services& sv, std::function<void(int peer, bool accept)> joinAnswer);
+    NoticeBoxes(const Services& sv, JoinAnswerFn joinAnswer);
 
     void Add(const net::act::Box& box);
     void AskJoin(int peer, const std::string& name);
@@ -25,7 +27,7 @@ class NoticeBoxes {
     void Closed(int answer);
 
     const Services& sv_;
-    std::function<void(int, bool)> joinAnswer_;
+    JoinAnswerFn joinAnswer_;
     net::Notices notices_;
     // Changes the text of the box standing now.
     std::function<void(const std::string&)> retext_;

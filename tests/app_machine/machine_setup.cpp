@@ -36,6 +36,7 @@ std::vector<std::string> MachineArgs(const MachineSetup& s) {
                                   "folder=" + s.folder,
                                   "competition=" + s.competition,
                                   "hold=" + s.hold,
+                                  "refuse=" + s.refuse,
                                   "chat=" + s.chat,
                                   "open=" + s.open,
                                   "kept=" + s.keptAvatar};
@@ -60,6 +61,8 @@ std::optional<MachineSetup> MachineFromArgs(const std::vector<std::string>& args
             s.competition = value;
         else if (key == "hold")
             s.hold = value;
+        else if (key == "refuse")
+            s.refuse = value;
         else if (key == "chat")
             s.chat = value;
         else if (key == "open")

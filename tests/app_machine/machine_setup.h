@@ -45,6 +45,9 @@ struct MachineSetup {
     // first one held is noted in "steps" as "held " and its name or text, and again as its
     // text changes while it stands open. Empty: none.
     std::string hold;
+    // Host: the joiner whose request to join the player answers No (its name; "": every request
+    // is answered Yes).
+    std::string refuse;
     // Host: once the table is set up and one player seated, before every player it waits for
     // has joined, its player chooses 1 New Game or 2 Host Setup and Rules (again) of the
     // Internet menu.

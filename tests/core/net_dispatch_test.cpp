@@ -85,7 +85,7 @@ struct NetTest : EngineFixture {
         Take(Accepted(s, g, socket));
         Line(socket, "IP ^ 8. 4. 0");
         Line(socket, "NM " + name);
-        if (Has<act::AskJoin>(last)) Take(JoinAnswered(s, g, socket, true));
+        if (Has<act::AskJoin>(last)) Take(JoinAnswered(s, g, socket, name, true));
     }
     bool Faulted(int peer) {
         for (const auto& f : All<act::PeerFault>(last))
@@ -237,7 +237,7 @@ TEST_F(NetTest, AFriendStillBeingGreetedIsCountedOnceWhenAPlayerLeaves) {
     Line(2, "IP ^ 8. 4. 0");
     EXPECT_EQ(g.NetConnected, 1);
     Line(2, "NM Bob");
-    if (Has<act::AskJoin>(last)) Take(JoinAnswered(s, g, 2, true));
+    if (Has<act::AskJoin>(last)) Take(JoinAnswered(s, g, 2, "Bob", true));
     EXPECT_EQ(g.NetConnected, 1);
     EXPECT_EQ(g.NetSeats[2].Seat, 1);
 }
@@ -245,8 +245,9 @@ TEST_F(NetTest, AFriendStillBeingGreetedIsCountedOnceWhenAPlayerLeaves) {
 // However friends come, leave and are seated, and whenever the host lays the table out again
 // (Host Setup and Rules): a joiner not seated yet holds no seat, so the table of seats shows it
 // as still joining and the host's New Game does not deal without it; no two seated players hold
-// the same seat; and every layout numbers the seated players 1, 2, 3 in the order of their
-// sockets and tells each the seat the host has for it.
+// the same seat; every layout numbers the seated players 1, 2, 3 in the order of their sockets
+// and tells each the seat the host has for it; and the host's own rows name the seats as the
+// layout does, a seat nobody holds after nobody.
 TEST_F(NetTest, EverySeatedPlayerHasASeatOfItsOwnAndAJoinerNone) {
     struct Case {
         const char* what;
@@ -268,6 +269,9 @@ TEST_F(NetTest, EverySeatedPlayerHasASeatOfItsOwnAndAJoinerNone) {
          "c1 h1 n1 c2 h2 n2 c3 h3 n3 x2 L c2 h2 n2 x3 c3 h3 n3",
          {1, 2, 3, 0}},
         {"the first seated leaves", "c1 h1 n1 c2 h2 n2 x1 L", {0, 1, 0, 0}},
+        {"the later of two greeted named first, the earlier gone before his name",
+         "c1 h1 n1 c2 c3 h2 h3 n3 x2",
+         {1, 0, 2, 0}},
     };
     const char* names[] = {"", "Ann", "Bob", "Cy", "Dee"};
     for (const Case& c : cases) {
@@ -282,7 +286,7 @@ TEST_F(NetTest, EverySeatedPlayerHasASeatOfItsOwnAndAJoinerNone) {
             if (op == 'h') Line(peer, "IP ^ 8. 4. 0");
             if (op == 'n') {
                 Line(peer, std::string("NM ") + names[peer]);
-                if (Has<act::AskJoin>(last)) Take(JoinAnswered(s, g, peer, true));
+                if (Has<act::AskJoin>(last)) Take(JoinAnswered(s, g, peer, names[peer], true));
             }
             if (op == 'x') Take(PeerLost(s, g, peer));
             if (op == 'L') Take(NewLayout(s, g));
@@ -317,6 +321,9 @@ TEST_F(NetTest, EverySeatedPlayerHasASeatOfItsOwnAndAJoinerNone) {
                         EXPECT_EQ(named[static_cast<size_t>(seat.Seat - 1)], names[i]) << sent.line;
                     }
                 }
+                named.resize(3);
+                for (size_t k = 1; k <= 3; ++k)
+                    EXPECT_EQ(g.Opp[k].Name, named[k - 1]) << "the host's row " << k;
             }
         }
         std::array<int, 4> seats{};
@@ -724,7 +731,7 @@ struct SeatedHost {
                 net.Received(socket, line);
                 while (auto a = net.Next(g)) apply(*a);
             }
-            apply(net.JoinAnswer(g, socket, true));
+            apply(net.JoinAnswer(g, socket, names[socket - 1], true));
             for (int seated = 1; seated <= socket; ++seated) {
                 net.Received(seated, "LO\n");  // the layout taken
                 while (auto a = net.Next(g)) apply(*a);

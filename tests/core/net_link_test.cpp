@@ -63,7 +63,7 @@ struct HostRig {
         net::LinkWindow w;
         w.carry = [this](const Action& a) {
             if (const auto* ask = std::get_if<net::act::AskJoin>(&a))
-                link.JoinAnswer(ask->peer, true);
+                link.JoinAnswer(ask->peer, ask->name, true);
             if (const auto* l = std::get_if<net::act::Label>(&a)) labels.push_back(l->text);
             if (const auto* n = std::get_if<net::act::Status>(&a))
                 notices.push_back({wire.clock.Now(), n->visible ? n->text : "(hidden)"});

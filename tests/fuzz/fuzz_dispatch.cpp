@@ -21,7 +21,7 @@ void Script(net::SessionState& s, Game& g, bool host, int players, int stage) {
             if (stage > 1) take(net::Dispatch(s, g, socket, "IP ^ 8. 4. 0"));
             if (stage > 2) take(net::Dispatch(s, g, socket, "NM Peer" + std::to_string(socket)));
             if (stage > 2 && s.peers[static_cast<size_t>(socket)].phase == net::Phase::Named)
-                take(net::JoinAnswered(s, g, socket, true));
+                take(net::JoinAnswered(s, g, socket, "Peer" + std::to_string(socket), true));
         }
         return;
     }

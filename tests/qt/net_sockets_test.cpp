@@ -42,7 +42,7 @@ struct Machine {
         net::LinkWindow w;
         w.carry = [this](const Action& a) {
             if (const auto* ask = std::get_if<net::act::AskJoin>(&a))
-                link.JoinAnswer(ask->peer, acceptJoiners);
+                link.JoinAnswer(ask->peer, ask->name, acceptJoiners);
             if (const auto* box = std::get_if<net::act::Box>(&a)) boxes.push_back(box->text);
             if (std::holds_alternative<net::act::EndInternetGame>(a)) ended = true;
         };

@@ -353,13 +353,15 @@ bool AppMachine::AnswerModal(QWidget* modal) {
 }
 
 // Yes and OK go on with what was asked (a joiner accepted, the game ended, the game restarted);
-// an ended game is not saved.
+// an ended game is not saved, and the joiner the setup names is refused.
 void AppMachine::AnswerBox(QMessageBox& box) {
     const std::string text = box.text().toStdString();
     Note("boxes", "[" + box.windowTitle().toStdString() + "] " + text);
     Note("positions", "box " + PositionText(g(), g().IsHost == 0));
     QAbstractButton* button = box.button(QMessageBox::Yes);
-    if (text.find("save") != std::string::npos && box.button(QMessageBox::No))
+    const bool refused =
+        !s_.refuse.empty() && text.rfind(s_.refuse + " has requested to join", 0) == 0;
+    if ((refused || text.find("save") != std::string::npos) && box.button(QMessageBox::No))
         button = box.button(QMessageBox::No);
     if (!button) button = box.button(QMessageBox::Ok);
     if (!button) button = box.defaultButton();

@@ -141,7 +141,7 @@ void NetPeer::Carry(const net::Action& a) {
     } else if (std::holds_alternative<net::act::TableReset>(a)) {
         engine_.Reset_Table();
     } else if (const auto* ask = std::get_if<net::act::AskJoin>(&a)) {
-        link_.JoinAnswer(ask->peer, true);
+        link_.JoinAnswer(ask->peer, ask->name, true);
     } else if (const auto* deal = std::get_if<net::act::DealButton>(&a)) {
         dealShown_ = deal->visible;
     } else if (const auto* label = std::get_if<net::act::Label>(&a)) {
