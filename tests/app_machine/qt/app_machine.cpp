@@ -42,8 +42,6 @@ constexpr int kInternetMenu = 3;
 constexpr int kMoveGapMs = 60;
 constexpr int kTurnLookMs = 300;
 constexpr int kOfflineMs = 500;
-// A menu command waits until the turn that has come round has settled on every copy.
-constexpr int kCommandLookMs = 1000;
 // The game given again is played on for this many turns before the host ends it.
 constexpr int kTurnsAfterResume = 3;
 
@@ -160,9 +158,12 @@ void AppMachine::Tick() {
     Poll();
     if (started_) fit_.Look();
     if (ChooseFromPopup()) return;
+    // A tick that runs while the player is still choosing a row of the menus (the pointer's
+    // moves there let the program run) answers a box but takes no step: a step taken there would
+    // come between the choice and the command it was made for.
     if (QWidget* modal = QApplication::activeModalWidget())
         AnswerModal(modal);
-    else if (started_ && step_ != Step::Done)
+    else if (started_ && step_ != Step::Done && !choosing_)
         Act();
     if (step_ != noted_) {
         noted_ = step_;
@@ -226,7 +227,6 @@ void AppMachine::TurnBegun(const std::string& table) {
     if (resumeShots_ > 0 && --resumeShots_ == 0) Shot("after_resume");
     // The player looks at the new turn's table before the first move.
     nextMove_ = Now() + kTurnLookMs + qint64{1000} * s_.think;
-    commandAfter_ = Now() + kCommandLookMs;
     ++turnEnds_;
     Note("digests", std::to_string(turnEnds_) + " " + Hex(TextDigest(table)));
     Note("positions", std::to_string(turnEnds_) + " " + table);
@@ -266,6 +266,20 @@ bool AppMachine::Idle() const {
     const Game& G = g();
     return G.NetConnected != 0 && !G.ComputerBusy && !G.PlayRunning && !G.Dealing &&
            G.Dragging == 0 && G.NetResume == 0 && !G.FlipInProgress;
+}
+
+// The player's own turn has been handed over whole, as the player sees it: the turn logged, the
+// program at rest, no move of the player's still being answered, and the player's cards taking a
+// press (the hand refilled first). A command chosen now runs on this turn: it cannot pass before
+// the player's own discard. A turn still being handed over may yet end the game or give it
+// again, and what a command gave on it would not be what every copy logged.
+bool AppMachine::OwnTurnOpen() const {
+    const Game& G = g();
+    if (G.Pturn != 1 || G.Pturn != lastTurn_ || !Idle() || dragTurn_ == turnEnds_) return false;
+    const TableLayout& table = root_.tableLayout();
+    for (int s = kSideSlot; s <= kLastHoldSlot; ++s)
+        if (table.Form().IsLoaded("Picture7", s) && table.Ctl("Picture7", s).Enabled) return true;
+    return false;
 }
 
 // --- Message boxes and dialogs, answered as a player does -----------------------------------
@@ -465,6 +479,7 @@ void AppMachine::Press(QAbstractButton* button) {
 // The drawn menu as a person opens it: the pointer to the window's top edge shows the bar, a
 // press on the title opens the list, a press on the row chooses it.
 bool AppMachine::MenuCommand(int menu, int row) {
+    const Choosing choosing(choosing_);
     QWidget* main = MainWindowOf();
     auto* view = main ? main->findChild<TableView*>() : nullptr;
     if (!view) return false;
@@ -651,8 +666,7 @@ void AppMachine::Act() {
                 if (QWidget* main = MainWindowOf()) main->close();
                 return;
             }
-            if (!s_.host && s_.endAt && !ended_ && turnEnds_ >= s_.endAt && G.Pturn == 1 &&
-                G.Pturn == lastTurn_ && Idle() && Now() >= commandAfter_) {
+            if (!s_.host && s_.endAt && !ended_ && turnEnds_ >= s_.endAt && OwnTurnOpen()) {
                 // A remote's player ends the game from its own menu at its turn.
                 MenuOnce(ended_, kInternetMenu, 0);
                 return;
@@ -662,7 +676,7 @@ void AppMachine::Act() {
                 return Press(deal);  // the host's game to resume, or a new one
             }
             if (s_.host && s_.setupAt && !setUp_ && games_ == 0 && turnEnds_ >= s_.setupAt &&
-                G.Pturn == 1 && Idle() && Now() >= commandAfter_) {
+                OwnTurnOpen()) {
                 // Host Setup and Rules on the host's own turn (on another's it is refused).
                 Note("steps", "host setup at turn " + std::to_string(turnEnds_));
                 MenuOnce(setUp_, kInternetMenu, 7);
@@ -686,9 +700,9 @@ void AppMachine::Act() {
 // The host's menu commands at its own turn, and every machine's way out.
 void AppMachine::ActHost() {
     const Game& G = g();
-    // A command waits until the player's turn has been logged: every copy then logs the same
-    // turn starts before the game is given again or ended.
-    const bool settled = G.Pturn == lastTurn_ && Now() >= commandAfter_;
+    // A command waits until the player's turn is open: every copy then logs the same turn starts
+    // before the game is given again or ended.
+    const bool settled = OwnTurnOpen();
     // The save and the restart belong to the first game of the copies, the send to the game
     // the setup names.
     const bool first = games_ == 0;

@@ -71,6 +71,7 @@ class AppMachine : public QObject {
     void Press(QAbstractButton* button);
     void Drag(int slot, const char* toRow, int toIndex);
     bool Idle() const;
+    bool OwnTurnOpen() const;
     bool Disconnected();
     void AtTurn(TurnMoment moment);
     void TurnBegun(const std::string& table);
@@ -109,8 +110,17 @@ class AppMachine : public QObject {
     qint64 nextTableNote_ = 0;
     qint64 connectAfter_ = 0;
     qint64 nextMove_ = 0;
-    qint64 commandAfter_ = 0;
-    qint64 offSince_ = 0;  // since when the table has been out of an Internet game
-    qint64 localTry_ = 0;  // when the player tries the local table's key or menu again
-    int localTable_ = -1;  // the table New Game was chosen on (-1 not yet)
+    qint64 offSince_ = 0;    // since when the table has been out of an Internet game
+    qint64 localTry_ = 0;    // when the player tries the local table's key or menu again
+    int localTable_ = -1;    // the table New Game was chosen on (-1 not yet)
+    bool choosing_ = false;  // the player is choosing a row of the menus
+    // Raised while the player chooses from the menus, lowered however the choice ends.
+    struct Choosing {
+        explicit Choosing(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+        ~Choosing() { flag_ = was_; }
+        Choosing(const Choosing&) = delete;
+        Choosing& operator=(const Choosing&) = delete;
+        bool& flag_;
+        bool was_;
+    };
 };
