@@ -10,6 +10,7 @@
 #include "board/qt/cls_dll.h"
 #include "board/qt/table_view.h"
 #include "mainwindow/cards_flow.h"
+#include "mainwindow/close_guard.h"
 #include "mainwindow/command_gate.h"
 #include "mainwindow/program_version.h"
 #include "mainwindow/qt/avatar_remarks.h"
@@ -275,6 +276,10 @@ bool AppRoot::Start(const std::vector<std::string>& args, const std::string& sta
     RemoveUnfinishedWritesOfTheGame(appFolder_);
     RemoveUnfinishedWritesOfTheGame(ClsDll::DefaultCacheFolder().toStdString());
     RemoveTemporaryFiles(appFolder_);
+    // The start waits in the boxes that tell what the checks found: a close asked for meanwhile
+    // (a kill, the session ending) completes once start-up has read the profile, as during the
+    // rest of start-up, so that nothing unread is written over the player's files.
+    HandlerScope starting(state_);
     recordsWindows_->SetStagedFolder(stagedFolder);
     keys_->SetShippedFolder(stagedFolder);
     profiles_->SetShippedFolder(stagedFolder);
