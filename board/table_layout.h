@@ -162,6 +162,11 @@ class TableLayout {
     bool PlaceholderStyle = true;  // wood (true) or metallic placeholder pictures
     bool BackgroundShown = false;  // a background picture is in use: reload it after a switch
     double FontSize = 9;           // the player's font size for the remark line
+    // What the rules and level captions' texts take as the window draws them, within their
+    // designed width (0 x 0 until the window tells): a window too small for their designed boxes
+    // places them by their texts.
+    DesignSize RulesText{0, 0};
+    DesignSize LevelText{0, 0};
     // One of the welcome, players or rules windows is open: a display switch then leaves the
     // window's state alone.
     bool SetupWindowsOpen = false;
@@ -235,6 +240,9 @@ class TableLayout {
     void SizeInfoLabel();
     void PlaceAvatarBox();
     AvatarBox AvatarBoxHere() const;
+    void KeepAvatarOffOpponents(AvatarBox& box) const;
+    // A pile, frame or depth shape of an opponent at the table.
+    bool OpponentsPileOrFrame(std::string_view key) const;
     // The right edge of the human's and the first opponent's hold-pile frames.
     double HoldFramesRight() const;
     void GoSmall();

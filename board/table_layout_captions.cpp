@@ -4,7 +4,8 @@
 // no pile, frame, text, button or picture of the table; only a table with no such place at its
 // left edge (a small screen) takes them further right. Where no place has room for the two one
 // under the other as designed, they stand closer, then side by side, then each where it finds
-// room, before they would lie on a message line.
+// room; where the window leaves no room for their designed boxes, each box takes only its text's
+// size and they are placed again so, before they would lie on a message line.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -116,6 +117,44 @@ BoxRect WithGap(const ControlGeom& c) {
 }
 }  // namespace
 
+namespace {
+// The captions in boxes of `rulesSize` and `levelSize` in `room`: the level under the rules as
+// designed, else right under the rules' box, else right of the rules, else each in a place of its
+// own. False where the room has no place for them; the captions then stand as they stood.
+bool PutCaptionsIn(FreeRoom room, DesignSize rulesSize, DesignSize levelSize, ControlGeom& rules,
+                   ControlGeom& level) {
+    const auto put = [&](ControlGeom& c, DesignSize size, std::pair<double, double> at,
+                         const CaptionBox& b) {
+        c.Left = at.first + b.Right;
+        c.Top = at.second + b.Below;
+        c.Width = size.Width;
+        c.Height = size.Height;
+    };
+    const CaptionBox rulesBox{0, 0, rulesSize.Width, rulesSize.Height};
+    const double designedBelow = table_design::kLevelTop - table_design::kRulesTop;
+    for (const CaptionBox& levelBox :
+         {CaptionBox{0, std::max(designedBelow, rulesSize.Height), levelSize.Width,
+                     levelSize.Height},
+          CaptionBox{0, rulesSize.Height, levelSize.Width, levelSize.Height},
+          CaptionBox{rulesSize.Width + 3 * kCaptionGap, 0, levelSize.Width, levelSize.Height}})
+        if (const auto at = room.FirstPlace({rulesBox, levelBox})) {
+            put(rules, rulesSize, *at, rulesBox);
+            put(level, levelSize, *at, levelBox);
+            return true;
+        }
+    const CaptionBox levelAlone{0, 0, levelSize.Width, levelSize.Height};
+    const auto rulesAt = room.FirstPlace({rulesBox});
+    if (!rulesAt) return false;
+    room.Taken.push_back({rulesAt->first - kCaptionGap, rulesAt->second - kCaptionGap,
+                          rulesSize.Width + 2 * kCaptionGap, rulesSize.Height + 2 * kCaptionGap});
+    const auto levelAt = room.FirstPlace({levelAlone});
+    if (!levelAt) return false;
+    put(rules, rulesSize, *rulesAt, rulesBox);
+    put(level, levelSize, *levelAt, levelAlone);
+    return true;
+}
+}  // namespace
+
 // The emoticon shows now and then: the captions take their place as if it were not there, and
 // it takes one around them. Only where it has none clear of them (it stands where they would,
 // clear of all else) do they find another.
@@ -133,13 +172,6 @@ void TableLayout::PlaceRulesCaptions() {
 void TableLayout::PutRulesCaptions(bool aroundEmoticon) {
     ControlGeom& rules = Ctl("lblRules");
     ControlGeom& level = Ctl("lblLevel");
-    const auto put = [](ControlGeom& c, std::pair<double, double> at, const CaptionBox& b) {
-        c.Left = at.first + b.Right;
-        c.Top = at.second + b.Below;
-    };
-    const CaptionBox rulesBox{0, 0, rules.Width, rules.Height};
-    const CaptionBox designed{0, table_design::kLevelTop - table_design::kRulesTop, level.Width,
-                              level.Height};
     // Clear of everything where the table has room: the level under the rules as designed,
     // else right under the rules' box, else right of the rules, else each in a place of its own.
     const auto freeRoom = [&](bool overMessages) {
@@ -150,24 +182,23 @@ void TableLayout::PutRulesCaptions(bool aroundEmoticon) {
                 r.Taken.push_back(WithGap(c));
         return r;
     };
-    FreeRoom room = freeRoom(false);
-    for (const CaptionBox& levelBox :
-         {designed, CaptionBox{0, rules.Height, level.Width, level.Height},
-          CaptionBox{rules.Width + 3 * kCaptionGap, 0, level.Width, level.Height}})
-        if (const auto at = room.FirstPlace({rulesBox, levelBox})) {
-            put(rules, *at, rulesBox);
-            put(level, *at, levelBox);
-            return;
-        }
-    const CaptionBox levelAlone{0, 0, level.Width, level.Height};
-    if (const auto at = room.FirstPlace({rulesBox})) {
-        put(rules, *at, rulesBox);
-        room.Taken.push_back(WithGap(rules));
-        if (const auto levelAt = room.FirstPlace({levelAlone})) {
-            put(level, *levelAt, levelAlone);
-            return;
-        }
-    }
+    const FreeRoom room = freeRoom(false);
+    if (PutCaptionsIn(room, table_design::kRulesLabel, table_design::kLevelLabel, rules, level))
+        return;
+    if (RulesText.Width > 0 && LevelText.Width > 0 &&
+        PutCaptionsIn(room, RulesText, LevelText, rules, level))
+        return;
+    rules.Width = table_design::kRulesLabel.Width;
+    rules.Height = table_design::kRulesLabel.Height;
+    level.Width = table_design::kLevelLabel.Width;
+    level.Height = table_design::kLevelLabel.Height;
+    const auto put = [](ControlGeom& c, std::pair<double, double> at, const CaptionBox& b) {
+        c.Left = at.first + b.Right;
+        c.Top = at.second + b.Below;
+    };
+    const CaptionBox rulesBox{0, 0, rules.Width, rules.Height};
+    const CaptionBox designed{0, table_design::kLevelTop - table_design::kRulesTop, level.Width,
+                              level.Height};
     // No room for them: over the message lines, still clear of the table's cards, pictures and
     // names, else in the designed corner.
     if (const auto at = freeRoom(true).FirstPlace({rulesBox, designed})) {

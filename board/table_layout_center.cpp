@@ -210,10 +210,9 @@ void TableLayout::PlaceAvatars() {
     // take the place the table's new size gives them: placed for the default window and kept in
     // a maximised one, they stood over the remark beside the centers with the bottom left free.
     if (!(NumPlayers > 2 && Narrow())) {
-        ControlGeom& avatar = Ctl("ImgAvatar");
-        avatar.Left = form_.Width - avatar.Width;
+        // Against the window's right edge, in the box the window's width leaves it.
+        FitAvatarPicture(avatarPictureW_, avatarPictureH_);
         SizeDeckAndTurn();
-        Ctl("imgSlap").Left = avatar.Left;
     }
     PlaceRulesCaptions();
 }

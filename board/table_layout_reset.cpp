@@ -1,5 +1,9 @@
 // The table's look for a new deal: empty piles, hidden depth bands and markers. The counters
 // and pile arrays of the same reset belong to the game's state and are reset there.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "board/avatar_fit.h"
 #include "board/table_design.h"
 #include "board/table_layout.h"
@@ -78,7 +82,48 @@ void TableLayout::PlaceAvatarBox() {
 AvatarBox TableLayout::AvatarBoxHere() const {
     const int centerTop = form_.IsLoaded("imgCenter") ? int(Ctl("imgCenter").Top) : 0;
     const int wildLeft = form_.IsLoaded("LblWild", 1) ? int(Ctl("LblWild", 1).Left) : 0;
-    return AvatarBoxFor(NumPlayers, ScreenWidth, centerTop, int(Ctl("ImgTurn2").Top), wildLeft);
+    AvatarBox box =
+        AvatarBoxFor(NumPlayers, ScreenWidth, centerTop, int(Ctl("ImgTurn2").Top), wildLeft);
+    if (box.atRightEdge) KeepAvatarOffOpponents(box);
+    return box;
+}
+
+// A window narrower than the table's default brings the avatar's corner over the opponent's row
+// of a two-player table: over the fanned hand from 751 pixels down on an 800-pixel screen, and
+// with the rows moved up over the hold frame. The square box then takes the largest side that
+// stands 2 clear of every pile, frame and depth band of the opponent, shown now or once dealt,
+// beside or above each. (The window of three and four players is kept wide enough for the
+// avatar's column.)
+void TableLayout::KeepAvatarOffOpponents(AvatarBox& box) const {
+    if (NumPlayers != 2) return;
+    const auto sideClear = [&](double gap) {
+        int side = box.width;
+        for (const auto& [key, c] : form_.Controls) {
+            if (!OpponentsPileOrFrame(key) || c.Width <= 0) continue;
+            const double beside = form_.Width - (c.Left + c.Width) - gap;
+            const double above = c.Top - gap - box.top;
+            side = std::min(side, static_cast<int>(std::floor(std::max(beside, above))));
+        }
+        return side;
+    };
+    // A box that only touches a pile keeps its side.
+    if (sideClear(0) >= box.width) return;
+    constexpr double kGap = 2;
+    box.width = box.height = std::max(sideClear(kGap), 0);
+    box.within = true;
+}
+
+bool TableLayout::OpponentsPileOrFrame(std::string_view key) const {
+    const auto numberAfter = [&](std::string_view prefix) {
+        return key.substr(0, prefix.size()) == prefix
+                   ? std::stoi(std::string(key.substr(prefix.size())))
+                   : -1;
+    };
+    const std::string_view rows[] = {"Picture1_", "Picture2_", "Picture3_"};
+    for (int opp = 1; opp < NumPlayers; ++opp)
+        if (numberAfter(rows[opp - 1]) >= 1 || numberAfter("Label3_") == opp) return true;
+    const int shape = numberAfter("Stack_");
+    return shape > 25 && shape <= 25 * NumPlayers;
 }
 
 void TableLayout::FitAvatarPicture(int pictureW, int pictureH) {

@@ -1,5 +1,6 @@
 #include "board/qt/qt_board.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "board/qt/card_pictures.h"
 #include "board/qt/layout_applier.h"
 #include "board/qt/table_view.h"
+#include "board/table_design.h"
 #include "engine/shared_helpers.h"
 #include "platform/file_util.h"
 #include "platform/vb_strings.h"
@@ -331,12 +333,40 @@ void QtBoard::SetCaption(const char* name, const std::string& text) {
 void QtBoard::SetRulesLabels(const std::string& rules, const std::string& level) {
     SetCaption("lblRules", rules);
     SetCaption("lblLevel", level);
+    TellCaptionTexts();
     Refresh();
 }
 
 void QtBoard::SetLevelLabel(const std::string& level) {
     SetCaption("lblLevel", level);
+    TellCaptionTexts();
     Refresh();
+}
+
+// The captions' texts as the labels draw them, wrapped at their designed width: a window too
+// small for their designed boxes has the layout place them by these.
+void QtBoard::TellCaptionTexts() {
+    TableLayout& t = parts_.layout;
+    const auto measure = [&](const char* name, DesignSize designed) {
+        const ControlGeom& c = t.Ctl(name);
+        QFont font = parts_.view.font();
+        if (auto* w = parts_.view.findChild<QLabel*>(name, Qt::FindDirectChildrenOnly))
+            font = w->font();
+        font.setPointSizeF(c.FontSize);
+        const QRect need = QFontMetrics(font).boundingRect(
+            QRect(0, 0, static_cast<int>(designed.Width), 100000),
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(c.Caption));
+        return DesignSize{static_cast<double>(need.width()), static_cast<double>(need.height())};
+    };
+    const DesignSize rules = measure("lblRules", table_design::kRulesLabel);
+    const DesignSize level = measure("lblLevel", table_design::kLevelLabel);
+    if (rules.Width == t.RulesText.Width && rules.Height == t.RulesText.Height &&
+        level.Width == t.LevelText.Width && level.Height == t.LevelText.Height)
+        return;
+    t.RulesText = rules;
+    t.LevelText = level;
+    t.PlaceRulesCaptions();
+    parts_.showWidgets();
 }
 
 void QtBoard::LoadBackground() {

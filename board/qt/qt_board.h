@@ -109,6 +109,7 @@ class QtBoard : public BoardPort {
     void ShowLabel(const std::string& key, const ControlGeom& label);
     // A caption of the menu bar (rules or level) takes `text`, on its widget at once.
     void SetCaption(const char* name, const std::string& text);
+    void TellCaptionTexts();
     void FitInfoLabel(ControlGeom& label);
     void ShowWildLabels();
     void FollowOutside(const LayoutRequests& r);

@@ -67,6 +67,10 @@ void MainWindow::ApplyResize() {
     w.BoardHeightPx = inside.height();
     layout.Form().Width = inside.width();
     layout.Form().Height = inside.height();
+    layout.PlaceAvatars();
+    layout.PlaceStatusNotice();
+    layout.FitRemarkToTable();
+    // The avatar's box as the window's width leaves it.
     const Game& g = p_.game;
     ResizeInputs in;
     in.NumPlayers = g.NumPlayers;
@@ -74,9 +78,6 @@ void MainWindow::ApplyResize() {
     in.ClientWidth = inside.width();
     in.AvatarWidth = layout.Ctl("ImgAvatar").Width;
     const ResizeActions a = PlanResize(in);
-    layout.PlaceAvatars();
-    layout.PlaceStatusNotice();
-    layout.FitRemarkToTable();
     if (a.MoveAvatar) {
         layout.Ctl("ImgAvatar").Left = a.AvatarLeft;
         layout.Ctl("imgSlap").Left = a.AvatarLeft;

@@ -8,6 +8,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QRadioButton>
+#include <functional>
+#include <string>
 
 #include "board/qt/board_shell.h"
 #include "board/qt/card_pictures.h"
@@ -161,6 +163,114 @@ TEST_F(TableAt800, ThePeekRemarkStandsWholeWithTheRowsMovedUp) {
     EXPECT_EQ(under->objectName().toStdString(), "Picture7_7");
 }
 
+// Two players, three centers, the player's turn; the window un-maximised and made 720 x 500 (it
+// takes 720 x 533, the lowest it allows), 740 x 540 and 760 x 533. No place beside the piles has
+// room for the rules and level captions' designed boxes (100 x 45 and 100 x 16): they stood over
+// the information line's box (6 to 266 from 329), "Level: Average" at 3, 359 written over the
+// turn's text. The avatar keeps 2 right of the opponent's hand (to 631) where the window brings
+// it over the hand: 87 x 87 at 720, 107 x 107 at 740. At 720 and 760 the captions take their
+// texts' size (88 x 13, 82 x 13) and stand in their designed place under the menu picture, 3, 24
+// and 3, 70, 2 before the opponent's depth band (from 94). At 740 the smaller avatar leaves the
+// rules caption room right of the hold frames (to 619), from 2 under the avatar to 2 above the
+// arrow over the stock (158): at 621, 109; the level stands alone between the center picture (to
+// 278) and the hold frames (the opponent's to 232, the player's from 265): at 280, 234.
+TEST_F(TableAt800, TheCaptionsAndTheAvatarStandClearInASmallerWindow) {
+    const QRect rulesAtTheTop(3, 24, 88, 13), levelAtTheTop(3, 70, 82, 13);
+    const struct {
+        QSize asked, got;
+        int avatar;
+        QRect rules, level;
+    } windows[] = {
+        {{720, 500}, {720, 533}, 87, rulesAtTheTop, levelAtTheTop},
+        {{740, 540}, {740, 540}, 107, QRect(621, 109, 100, 45), QRect(280, 234, 100, 16)},
+        {{760, 533}, {760, 533}, 120, rulesAtTheTop, levelAtTheTop}};
+    QWidget& table = *root->Board().view;
+    const auto shown = [&](const char* name) {
+        return table.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)->geometry();
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.asked.width());
+        Main().showNormal();
+        Main().resize(w.asked);
+        QTest::qWait(20);
+        ASSERT_EQ(table.size(), w.got);
+        EXPECT_EQ(shown("lblRules"), w.rules);
+        EXPECT_EQ(shown("lblLevel"), w.level);
+        const ControlGeom& info = Layout().Ctl("Label9", 1);
+        EXPECT_EQ(QRectF(info.Left, info.Top, info.Width, info.Height), QRectF(6, 329, 260, 50));
+        EXPECT_EQ(shown("ImgAvatar"), QRect(w.got.width() - w.avatar, 0, w.avatar, w.avatar));
+    }
+}
+
+// The program's first start in an empty home on a screen of `size`, signed in as "Tester" (after
+// `atSignIn`) and the tutorial left.
+struct FirstStart {
+    QApplication& app = TestApp();
+    ScreenOfSize screen;
+    QTemporaryDir config, home;
+    std::string folder = home.path().toStdString() + "/Quorvane";
+    ProgramRun run;
+    std::function<void()> atSignIn = [] {};
+
+    explicit FirstStart(QSize size) : screen(size) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+        run.OnWindow("frmWelcome", [this](QWidget* w) {
+            atSignIn();
+            w->findChild<QComboBox*>("Combo1")->setEditText("Tester");
+            w->findChild<QAbstractButton*>("Command1")->click();
+        });
+    }
+    bool Start() {
+        if (!run.Start(folder)) return false;
+        if (QWidget* tutorial = run.root->Window().findChild<QWidget*>("frmTutorial"))
+            tutorial->findChild<QAbstractButton*>("cmdOK")->click();
+        return true;
+    }
+};
+
+// Four players, the rows moved up and kept by the next start, before its first deal; the window
+// made 500 and 510 high (493 is the lowest it allows). The rules caption's designed box has no
+// room there: it stood over the notice line (333 to 553 from 197). The captions take their texts'
+// size (88 x 13, 82 x 13) and stand one under the other right of the notice line, 2 under the
+// opponents' hold frames (to 189) and above the player's (from 222): at 555, 191 and 555, 204.
+TEST(TableAt800Start, TheCaptionsStandClearOfTheNoticeInALowerWindow) {
+    FirstStart start(QSize(800, 600));
+    ProgramRun& run = start.run;
+    const std::string& folder = start.folder;
+    run.OnWindow("frmMulti", [](QWidget* setup) {
+        setup->findChild<QAbstractButton*>("Option1_2")->click();
+        setup->findChild<QAbstractButton*>("cmdDone")->click();
+    });
+    ASSERT_TRUE(start.Start());
+    run.root->Menus().Commands().Run(menu::kOptions, 5);
+    run.Close();
+    ASSERT_TRUE(run.Start(folder));
+    run.root->Menus().Commands().Run(menu::kOptions, 13, 0);
+    run.Close();
+    ASSERT_TRUE(run.Start(folder));
+    const TableLayout& t = run.root->Board().layout;
+    ASSERT_EQ(t.NumPlayers, 4);
+    ASSERT_EQ(t.DisplayMode, 1);
+    QWidget& table = *run.root->Board().view;
+    const auto shown = [&](const char* name) {
+        return table.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)->geometry();
+    };
+    const ControlGeom& n = t.Ctl("Label9", 0);
+    const QRect notice(int(n.Left), int(n.Top), int(n.Width), int(n.Height));
+    ASSERT_EQ(notice, QRect(333, 197, 220, 34));
+    for (int height : {500, 510}) {
+        SCOPED_TRACE(height);
+        run.root->Window().showNormal();
+        run.root->Window().resize(run.root->Window().width(), height);
+        QTest::qWait(20);
+        ASSERT_EQ(table.height(), height);
+        EXPECT_EQ(shown("lblRules"), QRect(555, 191, 88, 13));
+        EXPECT_EQ(shown("lblLevel"), QRect(555, 204, 82, 13));
+        for (const char* caption : {"lblRules", "lblLevel"})
+            EXPECT_FALSE(shown(caption).intersects(notice)) << caption;
+    }
+}
+
 // Three players: the opponents' rows start at 250 and 580, their hold piles from the left end
 // of the side piles' depth bands (57 left of them) 10 apart, to 193 + 4 x 59 + 3 x 10 = 459 and
 // 523 + 266 = 789. Each frame reaches 6 past its last pile: 5 + 266 + 6 = 277 wide, where as
@@ -217,29 +327,22 @@ void ExpectStockInTheCorner(const TableLayout& t, const char* when) {
 
 // The first start shows the template's four centers behind the sign-in; a start with four
 // centers chosen in Rules shows the welcome before the first deal. In a window 450 high (a 480
-// screen less a title bar) the rules and level captions find no place at the table's left edge
-// clear of its texts and stand over the remark's box (to 100.4 + 45 + 1 + 16 = 162.4): the
-// welcome, where they covered its lines, starts under them at 165 and ends above the Peek
-// notice's box at 231 (233.5 - 2), and its three lines (the first empty) show whole there.
+// screen less a title bar) the table has no place for the rules and level captions' designed
+// boxes (100 x 45 and 100 x 16): they take their texts' size (88 x 13, 82 x 13), one under the
+// other, under the player's hand (to 393.6) right of his name (to 237.8), where they stood over
+// the remark's box. The welcome has the remark's whole room, from 102.4 (the center pile's 122.4
+// less 20) to the Peek notice's box at 231 (233.5 - 2), and its three lines (the first empty)
+// show whole there.
 TEST(TableAt640, TheStockAndTheWelcomeStandWholeWithFourCenters) {
-    TestApp();
-    ScreenOfSize screen{QSize(640, 480)};
-    QTemporaryDir config, home;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
-    const std::string folder = home.path().toStdString() + "/Quorvane";
-    ProgramRun run;
-    run.OnWindow("frmWelcome", [&](QWidget* w) {
-        ExpectStockInTheCorner(run.root->Board().layout, "the first start");
-        w->findChild<QComboBox*>("Combo1")->setEditText("Tester");
-        w->findChild<QAbstractButton*>("Command1")->click();
-    });
+    FirstStart start(QSize(640, 480));
+    ProgramRun& run = start.run;
+    const std::string& folder = start.folder;
+    start.atSignIn = [&] { ExpectStockInTheCorner(run.root->Board().layout, "the first start"); };
     run.OnWindow("frmRules", [](QWidget* rules) {
         rules->findChild<QRadioButton*>("optCenter_1")->click();
         rules->findChild<QAbstractButton*>("cmdSave")->click();
     });
-    ASSERT_TRUE(run.Start(folder));
-    if (QWidget* tutorial = run.root->Window().findChild<QWidget*>("frmTutorial"))
-        tutorial->findChild<QAbstractButton*>("cmdOK")->click();
+    ASSERT_TRUE(start.Start());
     run.root->Menus().Commands().Run(menu::kOptions, 4);
     ASSERT_EQ(run.root->game().NumCenters, 4);
     run.Close();
@@ -252,7 +355,11 @@ TEST(TableAt640, TheStockAndTheWelcomeStandWholeWithFourCenters) {
     QWidget& table = *run.root->Board().view;
     auto* remark = table.findChild<QLabel*>("Label9_2", Qt::FindDirectChildrenOnly);
     ASSERT_EQ(remark->text().toStdString(), "\nWelcome Tester to Brivo's World");
-    EXPECT_EQ(remark->geometry(), QRect(6, 165, 110, 66));
+    EXPECT_EQ(remark->geometry(), QRect(6, 103, 110, 128));
+    EXPECT_EQ(table.findChild<QWidget*>("lblRules", Qt::FindDirectChildrenOnly)->geometry(),
+              QRect(240, 396, 88, 13));
+    EXPECT_EQ(table.findChild<QWidget*>("lblLevel", Qt::FindDirectChildrenOnly)->geometry(),
+              QRect(240, 409, 82, 13));
     const QRect lines = remark->fontMetrics().boundingRect(
         remark->contentsRect(), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, remark->text());
     EXPECT_TRUE(remark->contentsRect().contains(lines)) << lines.height();
