@@ -39,8 +39,10 @@ struct ControlGeom {
     bool Stretch = false;  // an image drawn at the control's size rather than its own
     bool Front = false;    // kept above the controls it overlaps
     // A label that widens to show its caption whole on one line (a player's name): as wide as
-    // the caption where that is wider than laid out.
+    // the caption where that is wider than laid out, but no wider than MaxWidth where that is set
+    // (the room before what stands beside it).
     bool AutoSize = false;
+    double MaxWidth = 0;
     // A label whose text shows all its lines whole in its box: at FontSize where that fits, else
     // at the largest smaller size that does (a remark in a large face, a long name in a narrow
     // room).

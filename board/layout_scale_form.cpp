@@ -42,6 +42,7 @@ void ScaleMainControls(FormModel& frm, Factors f, i32 screenWidth) {
         c.Top *= f.y;
         c.Height *= f.y;
         c.Width *= f.x;
+        c.MaxWidth *= f.x;
         if (c.Kind == ControlKind::Label || c.Kind == ControlKind::CommandButton) c.FontSize *= f.x;
     }
 }

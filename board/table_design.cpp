@@ -97,9 +97,20 @@ void AddImagesAndButtons(FormModel& f) {
 
 }  // namespace
 
+namespace {
+const std::string kHoldPiles = "HOLD piles -right click to see hidden cards";
+}  // namespace
+
 std::string HoldFrameCaption(const std::string& owner) {
-    const std::string piles = "HOLD piles -right click to see hidden cards";
-    return owner.empty() ? piles : owner + "'s " + piles;
+    return owner.empty() ? kHoldPiles : owner + "'s " + kHoldPiles;
+}
+
+std::string HoldFrameOwner(const std::string& caption) {
+    const std::string tail = "'s " + kHoldPiles;
+    if (caption.size() <= tail.size() ||
+        caption.compare(caption.size() - tail.size(), tail.size(), tail) != 0)
+        return {};
+    return caption.substr(0, caption.size() - tail.size());
 }
 
 FormModel DesignMainForm() {

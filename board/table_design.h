@@ -59,6 +59,10 @@ inline constexpr DesignSize kTipPointer{32, 32};  // imgTip, imgTipUp
 // The frame label behind a player's hold piles: normal rows, the small opponent rows of three
 // and four players, and the human's row with small cards.
 inline constexpr DesignSize kHoldFrame{324, 112};
+// Below the cards of a normal frame, the strip its caption stands in: a line of the caption's
+// 9-pixel face (11 pixels) and the frame's edge. Normal cards 8 below the frame's top left 8
+// there, and the caption's top rows lay under the cards.
+inline constexpr double kHoldCaptionStrip = 12;
 inline constexpr DesignSize kSmallHoldFrame{256, 90};
 inline constexpr DesignSize kSmallHumanHoldFrame{262, 93};
 
@@ -66,6 +70,9 @@ inline constexpr double kStatusBarHeight = 22;
 inline constexpr double kStockTop = 200;  // the stock's height on a wide table
 inline constexpr double kLabelFontSize = 8;
 inline constexpr double kMessageFontSize = 9;
+// No text of the table is drawn smaller than this, the smallest size Preferences offers: a text
+// made smaller to fit its room stops here and is shortened instead.
+inline constexpr double kSmallestFacePoints = 6;
 
 // Names of the pictures the controls show; the card drawing supplies them.
 inline constexpr const char* kCenterRowWood = "imgCenterH";
@@ -81,6 +88,8 @@ inline constexpr const char* kEmptyPile = "EmptyPic";
 // The caption over a player's hold piles: "<owner>'s HOLD piles -right click to see hidden
 // cards", without the owner while the seat has no name yet.
 std::string HoldFrameCaption(const std::string& owner);
+// The owner named at the start of a caption HoldFrameCaption made; empty where it names none.
+std::string HoldFrameOwner(const std::string& caption);
 
 // The main window's table as designed, before the first layout: the designed controls and the
 // pile boxes that start-up loads.

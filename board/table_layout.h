@@ -213,10 +213,13 @@ class TableLayout {
   private:
     struct HoldFrame {
         DesignSize size;
-        int margin;
+        double above;   // from the frame's top to its cards' top
         bool smallRow;  // an opponent's small row of three or four players
     };
     HoldFrame HoldFrameFor(int player) const;
+    // The width from `label`'s left edge to the first pile, frame or picture level with it on
+    // its right, or to the table's edge.
+    double RoomRightOf(const ControlGeom& label) const;
     // The emoticon's box lies within the table and on nothing it keeps clear of (the rules and
     // level captions too, with `captions`).
     bool EmoticonFits(const BoxRect& box, bool captions) const;

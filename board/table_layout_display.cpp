@@ -191,9 +191,8 @@ void TableLayout::SetRowTops(bool Up) {
     for (int k = 7; k <= 10; ++k) Ctl("Picture7", k).Top = rows.hold;
     if (NumPlayers == 2)
         for (int k = 7; k <= 10; ++k) Ctl("Picture1", k).Top = rows.oppHold;
-    Ctl("Label3", 0).Top = Ctl("Picture7", 7).Top - HoldFrameFor(0).margin / 2.0;
-    if (NumPlayers == 2)
-        Ctl("Label3", 1).Top = Ctl("Picture1", 7).Top - HoldFrameFor(1).margin / 2.0;
+    Ctl("Label3", 0).Top = Ctl("Picture7", 7).Top - HoldFrameFor(0).above;
+    if (NumPlayers == 2) Ctl("Label3", 1).Top = Ctl("Picture1", 7).Top - HoldFrameFor(1).above;
     PlaceSideStack(25, "Picture7");
     Ctl("ImgHold").Left = Ctl("Stack", 25).Left;
     Ctl("ImgHold").Top = Ctl("Stack", 25).Top;

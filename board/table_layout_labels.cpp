@@ -268,8 +268,10 @@ void TableLayout::PlaceLabelsThreeCenters() {
 
 // The name under a small opponent row of three or four players has the room from the left end
 // of the side pile's band to the first card of the fanned hand: a longer name, as wide as its
-// letters, ran under the fan. A name too wide for that room shows whole in a smaller face. The
-// normal row of two players leaves the name the room right of it, as wide as the name.
+// letters, ran under the fan. The normal row of two players leaves the name the room right of
+// it, as wide as the name up to the first pile, frame or picture level with it: with the rows
+// moved up on an 800-pixel table a name of twenty wide letters ran onto the hold frame. A name
+// too wide for its room is fitted to it.
 void TableLayout::PlaceOpponentNames() {
     const char* rows[] = {"Picture1", "Picture2", "Picture3"};
     for (int p = 1; p <= 3; ++p) {
@@ -277,8 +279,29 @@ void TableLayout::PlaceOpponentNames() {
         ControlGeom& name = Ctl("Label9", p + 3);
         const bool smallRow = NumPlayers > 2;
         name.AutoSize = !smallRow;
-        name.FitText = smallRow;
+        name.FitText = true;
         name.Width = smallRow ? Ctl(rows[p - 1], 2).Left - kNameGap - name.Left
                               : table_design::kNameLabel.Width;
+        name.MaxWidth = smallRow ? 0 : RoomRightOf(name);
     }
+}
+
+namespace {
+// What a name keeps clear of on its right: the piles, the frames and the pictures.
+bool NameKeepsClearOf(std::string_view key) {
+    if (key == "Picture1_0") return false;  // the spare card that travels over the table
+    for (std::string_view pile : {"Picture", "PicCenter_", "Label3_", "Stack_"})
+        if (StartsWith(key, pile)) return true;
+    return key == "imgCenter" || key == "ImgAvatar";
+}
+}  // namespace
+
+double TableLayout::RoomRightOf(const ControlGeom& label) const {
+    double right = form_.Width - kNameGap;
+    for (const auto& [key, c] : form_.Controls) {
+        const bool level = c.Top < label.Top + label.Height && label.Top < c.Top + c.Height;
+        if (NameKeepsClearOf(key) && level && c.Left > label.Left)
+            right = std::min(right, c.Left - kNameGap);
+    }
+    return right - label.Left;
 }

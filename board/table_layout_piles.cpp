@@ -79,11 +79,15 @@ void TableLayout::Place_PlayerAreas() {
 }
 
 // The frame behind a player's hold piles: normal rows get the large frame, the small opponent
-// rows of three and four players the small one.
+// rows of three and four players the small one. A normal frame keeps the strip under its cards
+// that its caption's line needs: with normal cards it reaches 4 above them, not 8.
 TableLayout::HoldFrame TableLayout::HoldFrameFor(int player) const {
     const bool normalRow = player == 0 || (player == 1 && NumPlayers == 2);
-    if (normalRow) return {table_design::kHoldFrame, 16, false};
-    return {table_design::kSmallHoldFrame, 10, true};
+    if (!normalRow) return {table_design::kSmallHoldFrame, 5, true};
+    const DesignSize size = table_design::kHoldFrame;
+    const double above =
+        std::min(8.0, size.Height - CardHeightPx - table_design::kHoldCaptionStrip);
+    return {size, above, false};
 }
 
 void TableLayout::Place_PlayerLabel(int Top, int Left, int Player) {
@@ -92,7 +96,7 @@ void TableLayout::Place_PlayerLabel(int Top, int Left, int Player) {
     ControlGeom& frame = Ctl("Label3", Player);
     frame.Width = kind.size.Width;
     frame.Height = kind.size.Height;
-    frame.Top = Top - kind.margin / 2.0;
+    frame.Top = Top - kind.above;
     frame.Left = Left - 5;
     if (kind.smallRow) {
         // The small frame holds four hold piles 3 apart, reaching 6 past the last; where they

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/table_design.h"
 #include "platform/vb_types.h"
 #include "records/working_prefs.h"
 
@@ -60,8 +61,10 @@ constexpr i32 VbColourOfRgb(unsigned rgb) {
 constexpr i32 kGreyDeckColour = 0xC0C0C0;
 constexpr i32 kDefaultMatColour = 0x8000;
 // The font sizes the buttons offer: up to the largest at which both samples of the page show
-// their lines whole (at 15 points the picture background's sample loses its last line).
-constexpr i16 kMinFontSize = 6, kMaxFontSize = 14;
+// their lines whole (at 15 points the picture background's sample loses its last line), down to
+// the smallest face the table draws any text in.
+constexpr i16 kMinFontSize = static_cast<i16>(table_design::kSmallestFacePoints);
+constexpr i16 kMaxFontSize = 14;
 
 class Preferences {
   public:

@@ -7,9 +7,11 @@
 
 #include "board/qt/card_looks_setup.h"
 #include "board/qt/cls_dll.h"
+#include "board/qt/hold_caption.h"
 #include "board/qt/layout_applier.h"
 #include "board/qt/table_painter.h"
 #include "board/qt/table_view.h"
+#include "board/qt/text_fit.h"
 
 namespace {
 // The message lines and the players' names: Label9_1 to Label9_6.
@@ -124,6 +126,22 @@ void BoardShell::ApplyWidgets() {
         const int top = static_cast<int>(std::ceil(r.top));
         remark->setGeometry(left, top, static_cast<int>(std::floor(r.Right())) - left,
                             static_cast<int>(std::floor(r.Bottom())) - top);
-        FitTextToBox(*qobject_cast<QLabel*>(remark), layout.Ctl("Label9", 2).FontSize);
+        const ControlGeom& c = layout.Ctl("Label9", 2);
+        FitTextToBox(*qobject_cast<QLabel*>(remark), QString::fromStdString(c.Caption), c.FontSize);
+    }
+    ShowHoldCaptionTips();
+}
+
+// A hold frame's caption shortened to its line shows whole in the frame's tool tip.
+void BoardShell::ShowHoldCaptionTips() {
+    for (int player = 0; player < kMaxPlayers; ++player) {
+        const std::string key = ControlKey("Label3", player);
+        auto* frame =
+            view->findChild<QWidget*>(QString::fromStdString(key), Qt::FindDirectChildrenOnly);
+        if (!frame) continue;
+        const HoldCaption caption = HoldCaptionOf(layout.Form(), key);
+        frame->setToolTip(caption.text.shortened
+                              ? QString::fromStdString(layout.Form().At(key).Caption)
+                              : QString());
     }
 }

@@ -49,5 +49,7 @@ class BoardShell {
     FlashShow flash;
 
   private:
+    void ShowHoldCaptionTips();
+
     BoardShellParts parts_;
 };

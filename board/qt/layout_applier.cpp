@@ -1,7 +1,6 @@
 #include "board/qt/layout_applier.h"
 
 #include <QAbstractButton>
-#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
@@ -9,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+
+#include "board/qt/text_fit.h"
 
 namespace {
 
@@ -35,57 +36,32 @@ void SetFontSize(QWidget* w, const ControlGeom& c) {
 }
 
 // The width the widget takes: a label sized to its caption is as wide as the caption in its own
-// font where that is wider than laid out.
+// font where that is wider than laid out, up to the room it has.
 int WidthOf(QWidget* w, const ControlGeom& c) {
     auto* label = qobject_cast<QLabel*>(w);
     if (!c.AutoSize || !label) return Px(c.Width);
     const QMargins m = label->contentsMargins();
     const int text =
         static_cast<int>(std::ceil(QFontMetricsF(label->font()).horizontalAdvance(label->text())));
-    return std::max(Px(c.Width), text + m.left() + m.right() + 2 * label->margin() + 1);
-}
-
-// The smallest face a text is fitted down to: below it no text is read.
-constexpr double kSmallestFace = 4;
-// The steps by which a face is made smaller.
-constexpr double kFaceStep = 0.5;
-
-// Whether `text` in `font` takes no more than `box`, wrapped at its words where `wrap`.
-bool TextFits(const QFont& font, const QString& text, QSize box, bool wrap) {
-    int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
-    if (wrap) flags |= Qt::TextWordWrap;
-    const QRect room(0, 0, wrap ? box.width() : 100000, 100000);
-    const QSize need = QFontMetrics(font).boundingRect(room, flags, text).size();
-    return need.width() <= box.width() && need.height() <= box.height();
+    const int width = std::max(Px(c.Width), text + m.left() + m.right() + 2 * label->margin() + 1);
+    return c.MaxWidth > 0 ? std::min(width, static_cast<int>(std::floor(c.MaxWidth))) : width;
 }
 
 void Place(QWidget* w, const ControlGeom& c) {
     SetText(w, c);
     SetFontSize(w, c);
     w->setGeometry(Px(c.Left), Px(c.Top), WidthOf(w, c), Px(c.Height));
-    if (auto* label = qobject_cast<QLabel*>(w); label && c.FitText)
-        FitTextToBox(*label, c.FontSize);
     w->setEnabled(c.Enabled);
     w->setToolTip(QString::fromStdString(c.ToolTip));
+    // A text fitted to its box keeps the tool tip that shows it whole where it is shortened.
+    if (auto* label = qobject_cast<QLabel*>(w); label && c.FitText)
+        FitTextToBox(*label, QString::fromStdString(c.Caption), c.FontSize);
     w->setProperty(kPictureProperty, QString::fromStdString(c.Picture));
     w->setVisible(c.Visible);
     if (c.Front) w->raise();
 }
 
 }  // namespace
-
-void FitTextToBox(QLabel& label, double pointSize) {
-    const int m = label.margin();
-    const QSize box = label.contentsRect().adjusted(m, m, -m, -m).size();
-    QFont font = label.font();
-    double size = pointSize;
-    for (; size > kSmallestFace; size -= kFaceStep) {
-        font.setPointSizeF(size);
-        if (TextFits(font, label.text(), box, label.wordWrap())) break;
-    }
-    font.setPointSizeF(std::max(size, kSmallestFace));
-    if (font != label.font()) label.setFont(font);
-}
 
 QWidget* MakeDefaultTableWidget(const std::string&, const ControlGeom& c, QWidget* table) {
     switch (c.Kind) {

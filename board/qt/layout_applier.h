@@ -21,10 +21,6 @@ QWidget* MakeDefaultTableWidget(const std::string& key, const ControlGeom& c, QW
 void ApplyLayout(const FormModel& model, QWidget* table,
                  const TableWidgetFactory& make = MakeDefaultTableWidget);
 
-// Gives `label` the largest face up to `pointSize` at which its text shows all its lines whole in
-// the label's box, wrapped as the label wraps it.
-void FitTextToBox(QLabel& label, double pointSize);
-
 // The dynamic property naming the picture a widget shows ("EmptyPic", "imgCenterV"); the card
 // drawing reads it.
 inline constexpr const char* kPictureProperty = "tablePicture";

@@ -13,6 +13,7 @@
 #include "board/qt/card_pictures.h"
 #include "board/qt/layout_applier.h"
 #include "board/qt/table_view.h"
+#include "board/qt/text_fit.h"
 #include "board/table_design.h"
 #include "engine/shared_helpers.h"
 #include "platform/file_util.h"
@@ -102,7 +103,8 @@ void QtBoard::ShowLabel(const std::string& key, const ControlGeom& label) {
     if (auto* widget = parts_.view.findChild<QLabel*>(QString::fromStdString(key),
                                                       Qt::FindDirectChildrenOnly)) {
         widget->setText(QString::fromStdString(label.Caption));
-        if (label.FitText) FitTextToBox(*widget, label.FontSize);
+        if (label.FitText)
+            FitTextToBox(*widget, QString::fromStdString(label.Caption), label.FontSize);
         widget->setVisible(label.Visible);
     }
     Refresh();

@@ -9,6 +9,7 @@
 
 #include "board/qt/board_art.h"
 #include "board/qt/card_pictures.h"
+#include "board/qt/hold_caption.h"
 #include "board/qt/slap_art.h"
 #include "board/qt/textures.h"
 #include "board/table_design.h"
@@ -84,31 +85,46 @@ void PaintCardBox(QPainter& p, const TableScene& s, const Control& ctl) {
     if (face && face->border) PaintBoxBorder(p, r);
 }
 
-void PaintLabel(QPainter& p, const ControlGeom& c, bool frame, Qt::Alignment align = {}) {
-    QRectF r = RectOf(c);
-    if (frame) {
-        p.setPen(QPen(QColor(255, 255, 255, 70), 1));
-        p.setBrush(QColor(0, 0, 0, 40));
-        p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-    }
-    // A small opponent frame has no strip below its cards for the caption.
-    if (c.Caption.empty() || (frame && c.Height < 100)) return;
-    QFont f("DejaVu Sans");
-    if (frame)
-        f.setPixelSize(9);
-    else
-        f.setPointSizeF(c.FontSize > 0 ? c.FontSize : 8);
-    f.setBold(!frame);
-    p.setFont(f);
-    if (c.AutoSize)
-        r.setWidth(std::max(
-            r.width(), QFontMetricsF(f).horizontalAdvance(QString::fromStdString(c.Caption)) + 1));
-    const int flags = (frame ? Qt::AlignHCenter | Qt::AlignBottom : align) | Qt::TextWordWrap;
-    const QString text = QString::fromStdString(c.Caption);
+// The text in its colour over a shadow a pixel down and right, which keeps it readable on any
+// background.
+void PaintShadowedText(QPainter& p, const QRectF& r, int flags, const QString& text) {
     p.setPen(QColor(0, 0, 0, 160));
     p.drawText(r.translated(1, 1), flags, text);
     p.setPen(QColor(0xFF, 0xF4, 0xC8));
     p.drawText(r, flags, text);
+}
+
+// A hold-pile frame behind its cards, and its caption in the strip under them.
+void PaintHoldFrame(QPainter& p, const TableScene& s, const Control& ctl) {
+    p.setPen(QPen(QColor(255, 255, 255, 70), 1));
+    p.setBrush(QColor(0, 0, 0, 40));
+    p.drawRoundedRect(RectOf(ctl.second).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    const HoldCaption caption = HoldCaptionOf(s.form, ctl.first);
+    if (caption.room.isEmpty()) return;
+    p.setFont(caption.text.face);
+    PaintShadowedText(p, caption.room, Qt::AlignHCenter | Qt::AlignBottom, caption.text.shown);
+}
+
+// A label the table draws itself: its words in their face, or where the label fits its text to
+// its box, in the face that rule chooses.
+void PaintLabel(QPainter& p, const ControlGeom& c, Qt::Alignment align) {
+    if (c.Caption.empty()) return;
+    QRectF r = RectOf(c);
+    QFont f("DejaVu Sans");
+    f.setPointSizeF(c.FontSize > 0 ? c.FontSize : 8);
+    f.setBold(true);
+    QString text = QString::fromStdString(c.Caption);
+    if (c.AutoSize) {
+        r.setWidth(std::max(r.width(), QFontMetricsF(f).horizontalAdvance(text) + 1));
+        if (c.MaxWidth > 0) r.setWidth(std::min(r.width(), c.MaxWidth));
+    }
+    if (c.FitText) {
+        const FittedText fit = FitText(f, f.pointSizeF(), text, r.toRect().size(), true);
+        f = fit.face;
+        text = fit.shown;
+    }
+    p.setFont(f);
+    PaintShadowedText(p, r, align | Qt::TextWordWrap, text);
 }
 
 void PaintButton(QPainter& p, const ControlGeom& c) {
@@ -273,7 +289,7 @@ void PaintTable(QPainter& p, const TableScene& s) {
         if (ctl.first == "imgCenter") PaintImage(p, s, ctl.first, c);
         // The frames and their captions are the table's own drawing, beneath the cards, even
         // where widgets show the other texts.
-        if (StartsWith(ctl.first, "Label3_")) PaintLabel(p, c, true);
+        if (StartsWith(ctl.first, "Label3_")) PaintHoldFrame(p, s, ctl);
     }
     bool shapesDrawn = false;
     for (const Control& ctl : s.form.Controls) {
@@ -295,7 +311,7 @@ void PaintTable(QPainter& p, const TableScene& s) {
     }
     if (s.drawTexts)
         for (const Control* ctl : labels)
-            PaintLabel(p, ctl->second, false, LabelTextAlignment(ctl->first));
+            PaintLabel(p, ctl->second, LabelTextAlignment(ctl->first));
     for (const Control* ctl : cards) PaintCardBox(p, s, *ctl);
     for (const Control* ctl : front) PaintCardBox(p, s, *ctl);
     for (const Control& ctl : s.form.Controls) {

@@ -1,7 +1,10 @@
 #include "board/qt/table_view.h"
 
+#include <QHelpEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QToolTip>
 
 #include "board/qt/card_pictures.h"
 #include "board/qt/table_painter.h"
@@ -42,6 +45,27 @@ double TableView::FrameSeconds() const {
     const QScreen* s = screen();
     const double hz = s ? s->refreshRate() : 0;
     return hz >= 1 ? 1.0 / hz : 1.0 / 60;
+}
+
+bool TableView::event(QEvent* e) {
+    if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+    ShowLabelTip(static_cast<QHelpEvent&>(*e));
+    return true;
+}
+
+// The table's labels let the mouse through to what lies under them, so a label's tool tip (the
+// whole of a text shortened to fit) is shown by the table: the topmost label under the pointer
+// that has one.
+void TableView::ShowLabelTip(QHelpEvent& e) {
+    const QList<QLabel*> labels = findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    for (auto l = labels.rbegin(); l != labels.rend(); ++l) {
+        if (!(*l)->isVisible() || (*l)->toolTip().isEmpty()) continue;
+        if (!(*l)->geometry().contains(e.pos())) continue;
+        QToolTip::showText(e.globalPos(), (*l)->toolTip(), this, (*l)->geometry());
+        return;
+    }
+    QToolTip::hideText();
+    e.ignore();
 }
 
 void TableView::paintEvent(QPaintEvent*) {

@@ -2,6 +2,7 @@
 // The table on the main window: one widget that paints the background, the center area, the
 // depth shapes and every card box from the layout's model and the drawn boxes. Cards are drawn
 // at the screen's pixel density, so they stay sharp on high-density screens.
+#include <QHelpEvent>
 #include <QImage>
 #include <QWidget>
 
@@ -40,9 +41,11 @@ class TableView : public QWidget {
     double FrameSeconds() const;
 
   protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
 
   private:
+    void ShowLabelTip(QHelpEvent& e);
     void PaintAll(QPainter& p) const;
 
     const FormModel& form_;

@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "board/qt/table_view.h"
+#include "board/qt/text_fit.h"
 #include "board/table_design.h"
 
 FrmBrivo::FrmBrivo(QWidget* parent)
@@ -56,6 +57,40 @@ void FrmBrivo::SetTable(QWidget* table) {
 
 QLabel* FrmBrivo::Panel(int panel) const {
     return panel >= 1 && panel <= kPanels ? panels_[panel - 1] : nullptr;
+}
+
+namespace {
+// A panel keeps its whole text and its own tip beside what it shows.
+constexpr const char* kWholeText = "wholeText";
+constexpr const char* kOwnTip = "ownTip";
+}  // namespace
+
+void FrmBrivo::SetPanelText(int panel, const QString& text) {
+    QLabel* label = Panel(panel);
+    if (!label) return;
+    label->setProperty(kWholeText, text);
+    FitPanel(*label);
+}
+
+void FrmBrivo::SetPanelTip(int panel, const QString& tip) {
+    QLabel* label = Panel(panel);
+    if (!label) return;
+    label->setProperty(kOwnTip, tip);
+    FitPanel(*label);
+}
+
+void FrmBrivo::FitPanel(QLabel& panel) {
+    const QString whole = panel.property(kWholeText).toString();
+    const QString tip = panel.property(kOwnTip).toString();
+    const QFont face = statusBar_->font();
+    // A panel not laid out yet shows its text whole; it is fitted as it takes its width.
+    const FittedText fit = panel.isVisible() ? FitText(face, face.pointSizeF(), whole,
+                                                       panel.contentsRect().size(), false)
+                                             : FittedText{face, whole, false};
+    if (panel.font() != fit.face) panel.setFont(fit.face);
+    if (panel.text() != fit.shown) panel.setText(fit.shown);
+    const QString shownTip = !fit.shortened ? tip : tip.isEmpty() ? whole : whole + "\n" + tip;
+    if (panel.toolTip() != shownTip) panel.setToolTip(shownTip);
 }
 
 QSize FrmBrivo::BoardSize() const {
@@ -155,6 +190,9 @@ bool FrmBrivo::FirstReceiverOfKey(QWidget* receiver) const {
 }
 
 bool FrmBrivo::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
+        for (QLabel* panel : panels_)
+            if (watched == panel) FitPanel(*panel);
     if (e->type() == QEvent::Paint && watched == table_) ReportShown();
     if (e->type() == QEvent::DynamicPropertyChange && watched == table_) KeepTableWidth();
     if (e->type() == QEvent::KeyPress) {

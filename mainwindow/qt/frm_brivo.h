@@ -38,6 +38,11 @@ class FrmBrivo : public QMainWindow {
     QStatusBar* StatusBar1() const { return statusBar_; }
     // Status-bar panel `panel`, 1 to 8.
     QLabel* Panel(int panel) const;
+    // A panel's text and tool tip. A text too wide for its panel (a long name) is fitted as the
+    // table fits its texts: in a smaller face, or shortened with an ellipsis and whole in the
+    // panel's tool tip above the panel's own tip; again whenever the panel's width changes.
+    void SetPanelText(int panel, const QString& text);
+    void SetPanelTip(int panel, const QString& tip);
     QTimer* Timer1() const { return timer_; }
     // The inside of the window (the board) in pixels.
     QSize BoardSize() const;
@@ -72,6 +77,7 @@ class FrmBrivo : public QMainWindow {
 
   private:
     void PlaceStatusBar();
+    void FitPanel(QLabel& panel);
     void ReportShown();
     void KeepTableWidth();
 

@@ -170,10 +170,10 @@ void MainWindow::ApplySmallScreenRules() {
 
 void MainWindow::ShowRestingStatus() {
     for (int panel = 1; panel <= FrmBrivo::kPanels; ++panel) {
-        p_.window.Panel(panel)->clear();
-        p_.window.Panel(panel)->setToolTip({});
+        p_.window.SetPanelText(panel, {});
+        p_.window.SetPanelTip(panel, {});
     }
-    if (plan_.SmallCardsForced) p_.window.Panel(5)->setText(kSmallScreenOpponentPanel);
+    if (plan_.SmallCardsForced) p_.window.SetPanelText(5, kSmallScreenOpponentPanel);
     // Panel 5 takes the bar's free width again, as at a start: the sample games fit it to its
     // text, which a change of player has just emptied.
     QLabel* opponent = p_.window.Panel(5);

@@ -28,9 +28,9 @@ i32 MainWindowStatus::ScreenWidth() const {
 void MainWindowStatus::Apply(const StatusUpdate& update) {
     SizePanel5(p_.window, update.panel5);
     for (const auto& [panel, text] : update.texts)
-        if (QLabel* label = p_.window.Panel(panel)) label->setText(QString::fromStdString(text));
+        p_.window.SetPanelText(panel, QString::fromStdString(text));
     for (const auto& [panel, tip] : update.tips)
-        if (QLabel* label = p_.window.Panel(panel)) label->setToolTip(QString::fromStdString(tip));
+        p_.window.SetPanelTip(panel, QString::fromStdString(tip));
 }
 
 void MainWindowStatus::StatusBar_Clear() {
@@ -51,7 +51,7 @@ void MainWindowStatus::ShowCounter() {
 }
 
 void MainWindowStatus::SetPanelText(int panel, const std::string& text) {
-    if (QLabel* label = p_.window.Panel(panel)) label->setText(QString::fromStdString(text));
+    p_.window.SetPanelText(panel, QString::fromStdString(text));
 }
 
 void MainWindowStatus::StatsNotify() {

@@ -19,6 +19,7 @@
 
 #include "board/card_geometry.h"
 #include "board/qt/cls_dll.h"
+#include "board/table_design.h"
 #include "records/qt/card_samples.h"
 #include "records/qt/dialog_widgets.h"
 
@@ -31,8 +32,8 @@ constexpr int kSampleCards[] = {1, 2, 4, 7, 10, 13};
 constexpr int kKeyUp = 38, kKeyDown = 40;
 // The strip's frame beside its titles, in pixels.
 constexpr int kTabsAround = 4;
-// The smallest face the tab titles take to fit a narrow screen.
-constexpr double kSmallestTabPoints = 6;
+// The smallest face the tab titles take to fit a narrow screen: the smallest any text is drawn in.
+constexpr double kSmallestTabPoints = table_design::kSmallestFacePoints;
 
 QLabel* NewPicture(const QString& name, QWidget* parent, const QString& tip = {}) {
     auto* l = new QLabel(parent);

@@ -80,7 +80,9 @@ TEST(PileRows, ThreePlayersHumanRow) {
 
 // The small frames of the opponents' rows hold their four hold piles (59 wide) from 5 inside
 // their left edge: 3 apart on an 800-pixel table of four (245, the frame as designed, 256), 10
-// apart on a wider one (266): there the frame reaches as far past the last pile, 277.
+// apart on a wider one (266): there the frame reaches as far past the last pile, 277. A normal
+// frame, 112 high, keeps 12 below its cards for its caption: with normal cards it reaches
+// 112 - 96 - 12 = 4 above them.
 TEST(PileRows, HoldFramesByRowSize) {
     const TableLayout two = FreshTable(2, 3, 0, kScreen1024);
     const TableLayout four = FreshTable(4, 4, 0, kScreen1024);
@@ -88,9 +90,11 @@ TEST(PileRows, HoldFramesByRowSize) {
     for (const TableLayout* t : {&two, &four}) {
         EXPECT_DOUBLE_EQ(t->Ctl("Label3", 0).Width, 324);
         EXPECT_DOUBLE_EQ(t->Ctl("Label3", 0).Height, 112);
+        EXPECT_DOUBLE_EQ(t->Ctl("Label3", 0).Top, t->Ctl("Picture7", 7).Top - 4);
     }
     EXPECT_DOUBLE_EQ(two.Ctl("Label3", 1).Width, 324);
     EXPECT_DOUBLE_EQ(two.Ctl("Label3", 1).Height, 112);
+    EXPECT_DOUBLE_EQ(two.Ctl("Label3", 1).Top, two.Ctl("Picture1", 7).Top - 4);
     for (int p = 1; p <= 3; ++p) {
         EXPECT_DOUBLE_EQ(four.Ctl("Label3", p).Width, 5 + 266 + 6);
         EXPECT_DOUBLE_EQ(narrow.Ctl("Label3", p).Width, 256);

@@ -103,7 +103,7 @@ TEST(DisplayModes, RowMovesInPixels) {
     EXPECT_DOUBLE_EQ(t.Ctl("Picture7", 1).Top, 352);
     EXPECT_DOUBLE_EQ(t.Ctl("Picture1", 10).Top, 113);
     EXPECT_EQ(t.CenterTop, 123);  // just under the opponent's raised hold row
-    EXPECT_DOUBLE_EQ(t.Ctl("Label3", 0).Top, 230 - 8);
+    EXPECT_DOUBLE_EQ(t.Ctl("Label3", 0).Top, 230 - 4);
     EXPECT_DOUBLE_EQ(t.Ctl("ImgHold").Top, 352);
     t.Change_Display(0);
     EXPECT_EQ(t.HoldRowTop, 273);

@@ -120,13 +120,14 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{
             "FourCentersTwoPlayersAt12287", 2, 4, 0, 12287, {{"Label9", 1, 3, 137 + 227, 202}}},
         // Center block at 166,153 behind the picture at 151,137; the human's hold frame from
-        // 395,265 reaches under the Deal button beside the block, which stands just above it.
+        // 395,269 (4 above its cards, which leave its caption room below them) reaches under the
+        // Deal button beside the block, which stands just above it.
         LabelCase{"FourCentersTwoPlayersAt12000",
                   2,
                   4,
                   0,
                   kScreen800,
-                  {{"cmdDeal", -1, 151 + 182 + 6, 265 - 2 - 28, -1}}},
+                  {{"cmdDeal", -1, 151 + 182 + 6, 269 - 2 - 28, -1}}},
         // Small cards: the two-player table is scaled to four fifths; the line goes under the
         // (stretched) center picture, 20 wider than it.
         LabelCase{"FourCentersTwoPlayersSmallWide",

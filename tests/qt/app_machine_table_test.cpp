@@ -3,7 +3,9 @@
 // to the game's end: every copy shows the host's position at the start of every turn and ends
 // with the same winner by the same margin, and each player of each table size begins once. Every
 // player's Internet score file then holds that same game, in the competition's file for the
-// player who chose one in Internet Players Setup.
+// player who chose one in Internet Players Setup. The players have the longest names a player can
+// have, and each copy's table shows every text built from them whole, or shortened and whole in
+// its tool tip, in a face that reads, in every state of the game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +22,8 @@
 #include "records/record_list.h"
 #include "records/score_record.h"
 #include "tests/app_machine/copies.h"
+#include "tests/qt/long_names.h"
+#include "tests/qt/qt_test_app.h"
 
 using namespace app_copies;
 
@@ -96,6 +100,7 @@ class EveryCopyPlaysTheSameGame : public testing::TestWithParam<Table> {};
 // of ten cards to keep the game short) and deals from the seed the test gives it.
 TEST_P(EveryCopyPlaysTheSameGame, ToTheSameEnd) {
     const Table t = GetParam();
+    TestApp();
     Copies copies("table" + std::to_string(t.players) + std::to_string(t.first));
     MachineSetup host;
     host.host = true;
@@ -103,6 +108,7 @@ TEST_P(EveryCopyPlaysTheSameGame, ToTheSameEnd) {
     host.port = FreePort();
     host.side = 10;
     host.seed = t.seed;
+    host.name = LongName(0);
     std::vector<fs::path> homes{copies.Start(host)};
     ASSERT_TRUE(UntilListening(host.port)) << StepsOf(homes);
     MachineSetup remote;
@@ -110,6 +116,7 @@ TEST_P(EveryCopyPlaysTheSameGame, ToTheSameEnd) {
     for (int i = 1; i < t.players; ++i) {
         // The last player keeps this game's score in a competition's file.
         if (i + 1 == t.players) remote.competition = "cup1";
+        remote.name = LongName(static_cast<size_t>(i));
         homes.push_back(copies.Start(remote));
     }
     // Each copy takes the machine's cores in turn: a loaded machine takes its time for more.
@@ -127,6 +134,7 @@ TEST_P(EveryCopyPlaysTheSameGame, ToTheSameEnd) {
         EXPECT_EQ(ReadFile(homes[i] / "outcome"), outcome);
         const std::string boxes = ReadFile(homes[i] / "boxes");
         EXPECT_EQ(boxes.find("cannot use"), std::string::npos) << boxes;
+        EXPECT_EQ(Overlaps(homes[i]), "");
     }
 
     // Every copy counts the same game: the same players, the same winner, the same margin.
@@ -135,7 +143,7 @@ TEST_P(EveryCopyPlaysTheSameGame, ToTheSameEnd) {
     std::map<std::string, int> first;
     for (size_t i = 0; i < homes.size(); ++i) {
         SCOPED_TRACE("score file of copy " + std::to_string(i));
-        const std::string own = "P" + std::to_string(i);
+        const std::string own = LongName(i);
         const bool competes = i + 1 == homes.size();
         std::vector<ScoreRecord> rows;
         if (competes) {

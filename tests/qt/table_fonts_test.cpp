@@ -1,36 +1,39 @@
-// The table of the whole program with the longest names a player can give and every font size
-// Preferences offers: every name and every message line shows all its lines whole in its own
-// box, laid out with its own font, width and word wrap, and lies on no card, pile, frame or
-// other text. The program is driven through its Opponents Setup, Preferences and Display Size
-// rows, on a 1024 x 768 screen, with two, three and four players.
+// The table of the whole program with the longest names a player can give (twenty of the widest
+// letter) and every font size Preferences offers: every name, hold caption and message line shows
+// all its lines in its own box, laid out with its own font, width and word wrap, in a face no
+// smaller than the smallest Preferences offers, whole or shortened with an ellipsis and whole in
+// its tool tip, and lies on no card, pile, frame or other text. The program is driven through
+// its Opponents Setup, Preferences and Display Size rows, with two, three and four players.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QTabWidget>
+#include <QToolTip>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "board/qt/board_shell.h"
+#include "board/qt/hold_caption.h"
 #include "board/qt/qt_board.h"
 #include "board/qt/table_view.h"
+#include "board/table_design.h"
 #include "mainwindow/command_gate.h"
 #include "mainwindow/menu_commands.h"
 #include "mainwindow/qt/menu_controller.h"
 #include "tests/qt/dealt_program.h"
+#include "tests/qt/long_names.h"
 #include "tests/qt/offscreen_screen.h"
 #include "tests/support/qt/window_fit.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Twenty of the widest letter: the longest name a player or a personality can have.
-const std::string kLongName(20, 'W');
 
 // The display modes a table of `players` offers through Options > Display Size: small cards
 // with the rows moved up only for three and four players.
@@ -65,12 +68,14 @@ std::vector<Lines> LongestLines(const std::string& n) {
     };
 }
 
-// A first start on a 1024 x 768 screen by a player of the longest name, who has a personality of
+// A first start on a screen of `size` by a player of the longest name, who has a personality of
 // the longest name beside the shipped ones.
-struct LongNamesAt1024 : DealtProgram {
-    ScreenOfSize screen{QSize(1024, 768)};
+struct LongNames : DealtProgram {
+    ScreenOfSize screen;
 
-    LongNamesAt1024() { modals.player = QString::fromStdString(kLongName); }
+    explicit LongNames(QSize size) : screen(size) {
+        modals.player = QString::fromStdString(LongName());
+    }
     void SetUp() override {
         DealtProgram::SetUp();
         // Brivo's file, pictures, sounds and avatar under the long name.
@@ -78,23 +83,29 @@ struct LongNamesAt1024 : DealtProgram {
         for (const auto& e : fs::directory_iterator(folder + "/Data/PMS")) {
             const std::string file = e.path().filename().string();
             if (file.rfind("Brivo", 0) == 0)
-                fs::copy(e.path(), folder + "/Data/PMS/" + kLongName + file.substr(5),
+                fs::copy(e.path(), folder + "/Data/PMS/" + LongName() + file.substr(5),
                          fs::copy_options::recursive);
         }
-        fs::copy(folder + "/Avatars/Brivo.jpg", folder + "/Avatars/" + kLongName + ".jpg");
+        fs::copy(folder + "/Avatars/Brivo.jpg", folder + "/Avatars/" + LongName() + ".jpg");
     }
     TableLayout& Layout() { return root->Board().layout; }
     QWidget& Table() { return *root->Board().view; }
+    QLabel* TableLabel(const QString& key) {
+        return Table().findChild<QLabel*>(key, Qt::FindDirectChildrenOnly);
+    }
 
     // Opponents Setup: `players` - 1 opponents, each the personality of the longest name, and
-    // the game Done deals, up to the player's turn.
-    void PlayAgainstLongNames(int players) {
-        modals.Expect("frmMulti", [players](QWidget& setup) {
+    // `centers` centers for two players; the game Done deals, up to the player's turn.
+    void PlayAgainstLongNames(int players, int centers = 3) {
+        modals.Expect("frmMulti", [players, centers](QWidget& setup) {
             setup.findChild<QAbstractButton*>(QString("Option1_%1").arg(players - 2))->click();
+            if (players == 2)
+                setup.findChild<QAbstractButton*>(QString("optCenters_%1").arg(centers - 3))
+                    ->click();
             for (int seat = 0; seat < players - 1; ++seat) {
                 setup.findChild<QAbstractButton*>(QString("CmdSetup_%1").arg(seat))->click();
                 auto* list = setup.findChild<QComboBox*>("CboOpponent");
-                const int i = list->findText(QString::fromStdString(kLongName));
+                const int i = list->findText(QString::fromStdString(LongName()));
                 ASSERT_GE(i, 0);
                 list->setCurrentIndex(i);
                 emit list->activated(i);
@@ -104,7 +115,10 @@ struct LongNamesAt1024 : DealtProgram {
         });
         Key(Qt::Key_F10);
         ASSERT_TRUE(modals.Closed());
-        ASSERT_TRUE(WaitFor([&] { return G().NumPlayers == players && PlayersTurn(); }));
+        ASSERT_TRUE(WaitFor([&] {
+            return G().NumPlayers == players && (players > 2 || G().NumCenters == centers) &&
+                   PlayersTurn();
+        }));
     }
     // Options > Display Size: Make Display Smaller/Normal and Move Cards Up/Down, as needed.
     void ShowDisplayMode(int mode) {
@@ -113,24 +127,33 @@ struct LongNamesAt1024 : DealtProgram {
         if (Layout().DisplayMode % 2 != mode % 2) menu.Run(menu::kOptions, 13, 0);
         ASSERT_EQ(Layout().DisplayMode, mode);
     }
-    // The table's texts whole and clear of everything else, with each of the longest lines.
+    // The table's texts: whole and clear of everything else, or shortened in the smallest face
+    // and whole in their tool tips.
+    void CheckTexts(const std::string& where, Findings& out) {
+        CheckTextsFit(Main(), where, out);
+        CheckTextOverlaps(Table(), Layout().Form(), where, out);
+        CheckTableFaces(Table(), Layout().Form(), where, out);
+    }
+    // The table's texts with each of the longest lines.
     void CheckLines(const std::string& where, Findings& out) {
         BoardPort& board = *root->Board().board;
         for (int c = 1; c <= G().NumCenters; ++c) board.SetWildLabel(c, " 12 ");
         int set = 0;
-        for (const Lines& l : LongestLines(kLongName)) {
+        for (const Lines& l : LongestLines(LongName())) {
             ++set;
             board.SetMessage(0, l.notice);
             board.SetMessage(1, l.info);
             board.SetMessage(2, l.remark);
             QApplication::processEvents();
-            const std::string here = where + ", lines " + std::to_string(set);
-            CheckTextsFit(Main(), here, out);
-            CheckTextOverlaps(Table(), Layout().Form(), here, out);
+            CheckTexts(where + ", lines " + std::to_string(set), out);
         }
         for (int line = 0; line < 3; ++line) board.SetMessage(line, "");
         for (int c = 1; c <= G().NumCenters; ++c) board.SetWildLabel(c, "");
     }
+};
+
+struct LongNamesAt1024 : LongNames {
+    LongNamesAt1024() : LongNames(QSize(1024, 768)) {}
 };
 
 // Two, three and four players, every display mode, every font size the Preferences' buttons
@@ -179,14 +202,38 @@ TEST_F(LongNamesAt1024, EveryTextShowsWholeAtEveryFontSize) {
     EXPECT_EQ(remark->font().pointSizeF(), 14);
 }
 
+// The first `n` letters of the long name and an ellipsis: the name shortened to its room.
+std::string Shortened(size_t n) {
+    const QString name = QString::fromStdString(LongName());
+    return (name.left(static_cast<qsizetype>(n)) + QChar(0x2026)).toStdString();
+}
+
+// A tool tip asked for at `at` on the table, as the pointer resting there asks: the widget under
+// it gets the question, and what it leaves to the table the table answers.
+QString TipAt(QWidget& table, QPoint at) {
+    QWidget* under = table.childAt(at);
+    QWidget* target = under ? under : &table;
+    const QPoint local = target->mapFrom(&table, at);
+    QHelpEvent ask(QEvent::ToolTip, local, target->mapToGlobal(local));
+    QApplication::sendEvent(target, &ask);
+    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+    // A tip fades out: the next question must not read this one.
+    QToolTip::hideText();
+    EXPECT_TRUE(WaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    return tip;
+}
+
 // The name under a small opponent row stands in the room from the left end of the side pile's
-// band to 2 before the first card of the fanned hand, and shows all twenty W there, in a face
-// smaller than the names' 8 points: four players on a 1024-pixel table have the first row's side
-// pile at 80, its band from 80 - 3 - 24 x 2.25 = 23 and the fan from (80 + 59 / 2 + 10) + 59 / 4
-// = 120 + 15 = 135, so 110 wide; three players from 250: 193 and 290 + 15 = 305, 110 wide too.
-// The player's own name and the opponent's on a two-player table keep the names' face, widened
-// to the name.
-TEST_F(LongNamesAt1024, TheNamesShowWholeClearOfTheFannedHands) {
+// band to 2 before the first card of the fanned hand: four players on a 1024-pixel table have
+// the first row's side pile at 80, its band from 80 - 3 - 24 x 2.25 = 23 and the fan from
+// (80 + 59 / 2 + 10) + 59 / 4 = 120 + 15 = 135, so 110 wide; three players from 250: 193 and
+// 290 + 15 = 305, 110 wide too. Twenty of the widest letter (Œ, 8.55 pixels in the smallest face,
+// 6 points) take 171 there: the name shows in that face, its first eleven letters and an
+// ellipsis (102 pixels; twelve take 111), and whole in its tool tip. It was drawn whole in a
+// face of 4 points, a stripe 4 pixels high. The player's own name and the opponent's on a
+// two-player table keep the names' face, widened to the name.
+TEST_F(LongNamesAt1024, TheNamesReadClearOfTheFannedHands) {
+    ASSERT_EQ(WidestLetter(), "Œ");
     const struct {
         int players;
         QRect firstOpponent;
@@ -195,25 +242,49 @@ TEST_F(LongNamesAt1024, TheNamesShowWholeClearOfTheFannedHands) {
         SCOPED_TRACE(c.players);
         PlayAgainstLongNames(c.players);
         for (int seat = 3; seat <= c.players + 2; ++seat) {
-            auto* name = Table().findChild<QLabel*>(QString("Label9_%1").arg(seat),
-                                                    Qt::FindDirectChildrenOnly);
+            QLabel* name = TableLabel(QString("Label9_%1").arg(seat));
             ASSERT_TRUE(name);
-            EXPECT_EQ(name->text().toStdString(), kLongName);
             const bool smallRow = seat > 3 && c.players > 2;
-            if (smallRow) {
-                EXPECT_LT(name->font().pointSizeF(), 8);
-            } else {
-                EXPECT_EQ(name->font().pointSizeF(), 8);
-            }
+            EXPECT_EQ(name->text().toStdString(), smallRow ? Shortened(11) : LongName());
+            EXPECT_EQ(name->font().pointSizeF(), smallRow ? 6 : 8);
+            EXPECT_EQ(TipAt(Table(), name->geometry().center()).toStdString(),
+                      smallRow ? LongName() : "");
             if (seat == 4 && smallRow) {
                 EXPECT_EQ(name->geometry(), c.firstOpponent);
             }
         }
         Findings found;
-        CheckTextsFit(Main(), "names", found);
-        CheckTextOverlaps(Table(), Layout().Form(), "names", found);
+        CheckTexts("names", found);
         for (const std::string& f : found) ADD_FAILURE() << f;
     }
+}
+
+// The opponent's hold piles on a two-player table carry the opponent's name in their frame's
+// caption, one line under the four cards: 1024 x 768, four centers, the rows down. The frame
+// stands from 480 - 5 = 475 and 128 - 4 = 124, 324 x 112: 4 above the cards, 96 of the cards, 12
+// under them. The line takes the frame's width less 6 at either rounded corner, 312, and the 11
+// rows from the cards' foot (224) to the row above the frame's edge (235). "<twenty Œ>'s HOLD
+// piles -right click to see hidden cards" needs 394 in the caption's 9-pixel face and 350 in the
+// smallest (8 pixels): there the name gives up its last letters (8.55 pixels each) to the
+// ellipsis, "…'s HOLD piles -right click to see hidden cards" taking 187, so that fourteen stay
+// (307; fifteen take 315), and the frame's tool tip shows the caption whole. Before, the caption
+// wrapped to two lines, the first under the cards. The player's own caption keeps its face.
+TEST_F(LongNamesAt1024, TheOpponentsHoldCaptionStandsOnOneLineUnderTheCards) {
+    PlayAgainstLongNames(2, 4);
+    const ControlGeom& frame = Layout().Ctl("Label3", 1);
+    EXPECT_EQ(QRectF(frame.Left, frame.Top, frame.Width, frame.Height), QRectF(475, 124, 324, 112));
+    const HoldCaption caption = HoldCaptionOf(Layout().Form(), "Label3_1");
+    EXPECT_EQ(caption.room, QRect(481, 224, 312, 11));
+    EXPECT_EQ(caption.text.face.pointSizeF(), 6);
+    const std::string whole = LongName() + "'s HOLD piles -right click to see hidden cards";
+    EXPECT_EQ(caption.text.shown.toStdString(),
+              Shortened(14) + "'s HOLD piles -right click to see hidden cards");
+    EXPECT_EQ(TipAt(Table(), caption.room.center()).toStdString(), whole);
+    // The player's own caption, whole in the caption's face.
+    const HoldCaption own = HoldCaptionOf(Layout().Form(), "Label3_0");
+    EXPECT_EQ(own.text.shown, "Your HOLD piles -right click to see hidden cards");
+    EXPECT_EQ(own.text.face.pointSizeF(), 6.75);
+    EXPECT_EQ(TipAt(Table(), own.room.center()), "");
 }
 
 }  // namespace

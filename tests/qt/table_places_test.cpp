@@ -172,8 +172,9 @@ TEST_F(TableAt800, ThePeekRemarkStandsWholeWithTheRowsMovedUp) {
 // texts' size (88 x 13, 82 x 13) and stand in their designed place under the menu picture, 3, 24
 // and 3, 70, 2 before the opponent's depth band (from 94). At 740 the smaller avatar leaves the
 // rules caption room right of the hold frames (to 619), from 2 under the avatar to 2 above the
-// arrow over the stock (158): at 621, 109; the level stands alone between the center picture (to
-// 278) and the hold frames (the opponent's to 232, the player's from 265): at 280, 234.
+// arrow over the stock (158): at 621, 109; the level stands alone right of the remark's box (to
+// 278), under the opponent's hand (to 102) and over his hold frame (from 124, 4 above its cards
+// at 128): at 280, 104, 2 clear of each.
 TEST_F(TableAt800, TheCaptionsAndTheAvatarStandClearInASmallerWindow) {
     const QRect rulesAtTheTop(3, 24, 88, 13), levelAtTheTop(3, 70, 82, 13);
     const struct {
@@ -182,7 +183,7 @@ TEST_F(TableAt800, TheCaptionsAndTheAvatarStandClearInASmallerWindow) {
         QRect rules, level;
     } windows[] = {
         {{720, 500}, {720, 533}, 87, rulesAtTheTop, levelAtTheTop},
-        {{740, 540}, {740, 540}, 107, QRect(621, 109, 100, 45), QRect(280, 234, 100, 16)},
+        {{740, 540}, {740, 540}, 107, QRect(621, 109, 100, 45), QRect(280, 104, 100, 16)},
         {{760, 533}, {760, 533}, 120, rulesAtTheTop, levelAtTheTop}};
     QWidget& table = *root->Board().view;
     const auto shown = [&](const char* name) {
@@ -303,21 +304,21 @@ TEST_F(TableAt800, TheOpponentsHoldFramesHoldTheirPiles) {
 // The stock of a two-player table with four centers on a 640 x 480 screen: the opponent's hold
 // frame ends at (400 - 5 + 324) x 0.8 = 575.2, 61 short of the table's right edge (636), and the
 // stock stood 59 right of it at 634.2, all but 2 of its 59 off the table. It stands under the
-// player's hold frame, which ends at (273 - 8 + 112) x 0.8 = 301.6, its frame (69 x 90) against
-// the right edge: at 636 - 5 - 59 = 572 and 301.6 + 2 + 5 = 308.6, right of the hand's last card
+// player's hold frame, which ends at (273 - 4 + 112) x 0.8 = 304.8, its frame (69 x 90) against
+// the right edge: at 636 - 5 - 59 = 572 and 304.8 + 2 + 5 = 311.8, right of the hand's last card
 // (527.8). The arrow above the frame (from 567 + 69 / 2 - 16 = 585.5) stands right of the hold
-// frames, the one below it ends at 393.6 + 7 + 22 = 422.6, above the status bar.
+// frames, the one below it ends at 396.8 + 7 + 22 = 425.8, above the status bar.
 void ExpectStockInTheCorner(const TableLayout& t, const char* when) {
     SCOPED_TRACE(when);
     ASSERT_EQ(t.NumCenters, 4);
     ASSERT_EQ(t.Form().Width, 636);
     const ControlGeom& stock = t.Ctl("PicCenter", 0);
     EXPECT_DOUBLE_EQ(stock.Left, 572);
-    EXPECT_DOUBLE_EQ(stock.Top, 308.6);
+    EXPECT_DOUBLE_EQ(stock.Top, 311.8);
     const ControlGeom& frame = t.Ctl("Label1");
     EXPECT_DOUBLE_EQ(frame.Left + frame.Width, 636);
     EXPECT_DOUBLE_EQ(t.Ctl("ImgTurn2").Left, 585.5);
-    EXPECT_DOUBLE_EQ(t.Ctl("ImgTurn1").Top + t.Ctl("ImgTurn1").Height, 422.6);
+    EXPECT_DOUBLE_EQ(t.Ctl("ImgTurn1").Top + t.Ctl("ImgTurn1").Height, 425.8);
     for (const char* other : {"Label3_0", "Label3_1", "Picture7_6", "ImgAvatar"})
         for (const char* mine : {"Label1", "ImgTurn1", "ImgTurn2"})
             EXPECT_FALSE(

@@ -198,9 +198,9 @@ QRect StatusBarOnTable(Program& p) {
     return QRect(p.Table().mapFromGlobal(bar->mapToGlobal(QPoint(0, 0))), bar->size());
 }
 
-// The table as the player sees it: its texts whole, its labels, pictures and piles apart and
-// within the window, each card's picture filling its box, and every pile under a label taking
-// its presses.
+// The table as the player sees it: its texts whole (or, shortened to their room, whole in their
+// tool tips) in faces that read, its labels, pictures and piles apart and within the window, each
+// card's picture filling its box, and every pile under a label taking its presses.
 Geometry CheckTable(Program& p, const std::string& where, Findings& out) {
     QApplication::processEvents();
     CheckTextsFit(p.root->Window(), where, out);
@@ -209,6 +209,7 @@ Geometry CheckTable(Program& p, const std::string& where, Findings& out) {
     CheckTableInWindow(p.Table(), form, StatusBarOnTable(p), where, out);
     CheckLabelsLetMouseThrough(p.Table(), form, where, out);
     CheckCardPictures(form, p.root->Board().canvas, p.root->Board().pictures, where, out);
+    CheckTableFaces(p.Table(), form, where, out);
     CheckAvatarAtEdge(p, where, out);
     return TableSnapshot(p.Table(), p.Layout().Form());
 }

@@ -61,6 +61,7 @@ void FitWatch::Look() {
     const std::string state = StateOf(g, everConnected_);
     Findings found;
     CheckTextOverlaps(*table, root_.tableLayout().Form(), state, found);
+    CheckTableFaces(*table, root_.tableLayout().Form(), state, found);
     CheckTextsFit(main, state, found);
     if (QWidget* chat = main.findChild<QWidget*>("frmChat"); chat && chat->isVisible())
         CheckTextsFit(*chat, state, found);

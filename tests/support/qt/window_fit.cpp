@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -31,7 +32,9 @@
 #include <utility>
 
 #include "board/qt/card_pictures.h"
+#include "board/qt/hold_caption.h"
 #include "board/qt/table_painter.h"
+#include "board/table_design.h"
 
 namespace {
 
@@ -452,7 +455,10 @@ Geometry TableItems(QWidget& table, const FormModel& form) {
             key.rfind("Label3_", 0) == 0 ||
             (c.Kind != ControlKind::Label && c.Kind != ControlKind::CommandButton &&
              c.Kind != ControlKind::StatusBar);
-        if (painted && c.Visible) items[key] = Rect(c);
+        // A card brought to the front travels (a pile's top card sliding where it is played, or
+        // dragged): it passes over what lies on its way.
+        const bool travelling = c.Front && key.rfind("Picture", 0) == 0;
+        if (painted && c.Visible && !travelling) items[key] = Rect(c);
     }
     for (const auto& [key, r] : TableTexts(table)) items[key] = r;
     return items;
@@ -517,6 +523,83 @@ void CheckLabelsLetMouseThrough(QWidget& table, const FormModel& form, const std
                               std::to_string(at.x()) + "," + std::to_string(at.y()));
         }
     }
+}
+
+namespace {
+const QChar kEllipsis(0x2026);
+
+bool UnderSmallestFace(const QFont& face) {
+    return QFontInfo(face).pointSizeF() < table_design::kSmallestFacePoints - 0.01;
+}
+
+std::string Points(const QFont& face) {
+    return std::to_string(QFontInfo(face).pointSizeF()) + " points";
+}
+
+// A text shown shortened (`shown` differs from `whole`) ends in an ellipsis where it is cut and
+// shows whole in `tip`.
+void CheckShortened(const std::string& what, const QString& shown, const QString& whole,
+                    const QString& tip, const std::string& where, Findings& out) {
+    if (shown == whole) return;
+    if (!shown.contains(kEllipsis))
+        out.push_back(where + ": " + what + " shows " + Text(shown) + " of " + Text(whole) +
+                      " without an ellipsis");
+    if (tip != whole)
+        out.push_back(where + ": " + what + " shows " + Text(shown) + " of " + Text(whole) +
+                      " with the tool tip " + Text(tip));
+}
+
+void CheckHoldCaption(QWidget& table, const FormModel& form, const std::string& key,
+                      const std::string& where, Findings& out) {
+    const ControlGeom& frame = form.Controls.at(key);
+    const HoldCaption caption = HoldCaptionOf(form, key);
+    const std::string what = key + " caption";
+    if (caption.room.isEmpty()) {
+        if (frame.Height >= table_design::kHoldFrame.Height)
+            out.push_back(where + ": " + what + " " + Text(QString::fromStdString(frame.Caption)) +
+                          " does not show");
+        return;
+    }
+    const FittedText& text = caption.text;
+    if (UnderSmallestFace(text.face))
+        out.push_back(where + ": " + what + " drawn at " + Points(text.face));
+    const QSize need = QFontMetrics(text.face).boundingRect(text.shown).size();
+    if (need.width() > caption.room.width() || need.height() > caption.room.height())
+        out.push_back(where + ": " + what + " " + Text(text.shown) + " needs " + Size(need) +
+                      " in its line of " + Size(caption.room.size()));
+    if (!Rect(frame).contains(caption.room))
+        out.push_back(where + ": " + what + " stands outside its frame");
+    for (const auto& [card, c] : form.Controls)
+        if (c.Visible && IsCardBox(card) && Rect(c).intersects(caption.room))
+            out.push_back(where + ": " + what + " lies under " + card + " by " +
+                          Size((Rect(c) & caption.room).size()));
+    const QWidget* box =
+        table.findChild<QWidget*>(QString::fromStdString(key), Qt::FindDirectChildrenOnly);
+    CheckShortened(what, text.shown, QString::fromStdString(frame.Caption),
+                   box ? box->toolTip() : QString(), where, out);
+}
+}  // namespace
+
+void CheckTableFaces(QWidget& table, const FormModel& form, const std::string& where,
+                     Findings& out) {
+    for (QWidget* w : table.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!IsTableControl(w)) continue;
+        const auto c = form.Controls.find(w->objectName().toStdString());
+        if (c == form.Controls.end()) continue;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->text().trimmed().isEmpty()) continue;
+            if (UnderSmallestFace(l->font()))
+                out.push_back(where + ": " + Name(l) + " " + Text(l->text()) + " drawn at " +
+                              Points(l->font()));
+            CheckShortened(Name(l), l->text(), QString::fromStdString(c->second.Caption),
+                           l->toolTip(), where, out);
+        } else if (qobject_cast<QAbstractButton*>(w) && UnderSmallestFace(w->font())) {
+            out.push_back(where + ": " + Name(w) + " drawn at " + Points(w->font()));
+        }
+    }
+    for (const auto& [key, c] : form.Controls)
+        if (key.rfind("Label3_", 0) == 0 && c.Visible && !c.Caption.empty())
+            CheckHoldCaption(table, form, key, where, out);
 }
 
 void CheckCardPictures(const FormModel& form, const ModelCanvas& boxes,

@@ -46,6 +46,13 @@ void CheckTableOverlaps(QWidget& table, const FormModel& form, const std::string
 void CheckTextOverlaps(QWidget& table, const FormModel& form, const std::string& where,
                        Findings& out);
 
+// Every text of the table drawn in a face smaller than the smallest the table may use, and every
+// text shortened to fit its room that does not end in an ellipsis or does not show whole in its
+// tool tip: the labels' and the hold frames' captions. A caption of a normal hold frame must
+// show, on one line within the frame and under none of the table's cards.
+void CheckTableFaces(QWidget& table, const FormModel& form, const std::string& where,
+                     Findings& out);
+
 // Every item of the table (see TableItems) that reaches past the table's edges, or lies under
 // the window's status bar (`bar`, in the table's coordinates; empty while the bar is hidden).
 void CheckTableInWindow(QWidget& table, const FormModel& form, QRect bar, const std::string& where,
