@@ -2,6 +2,7 @@
 // left redrawn; after the own wild payoff card, a word on the card that came up under it.
 #include "computer/computer_player.h"
 #include "engine/engine.h"
+#include "platform/scoped_flag.h"
 
 void ComputerPlayer::Comp_Flip(PileRow row, i16 flipFrom, i16 flipTo) {
     const bool local = g.NetConnected == 0;
@@ -10,18 +11,20 @@ void ComputerPlayer::Comp_Flip(PileRow row, i16 flipFrom, i16 flipTo) {
     if (local && shownRemark_ != 26) Say(2, "");
     if (wildPayoff && local) AnnounceWildPayoff(flipTo);
 
-    g.FlipInProgress = VbTrue;
     const bool fromHand = flipFrom >= kFirstHandSlot && flipFrom <= kLastHandSlot;
-    if (fromHand && !wild) {
-        if (!g.Peeking) Show(row, flipFrom, g.MoveCard[kId], card_kind::kTurnUp);
-        sv.Pause(g.MovePause);
+    {
+        // The player's input waits while the card is shown and glides.
+        const auto flipping = HoldWhile(g.FlipInProgress, VbTrue);
+        if (fromHand && !wild) {
+            if (!g.Peeking) Show(row, flipFrom, g.MoveCard[kId], card_kind::kTurnUp);
+            sv.Pause(g.MovePause);
+        }
+        g.PileSel = flipTo;
+        if (wild && flipFrom != kSideSlot)
+            WildShow(row);
+        else if (sv.board)
+            sv.board->MoveCardAnim(row, flipFrom, PileRow::Center, flipTo);
     }
-    g.PileSel = flipTo;
-    if (wild && flipFrom != kSideSlot)
-        WildShow(row);
-    else if (sv.board)
-        sv.board->MoveCardAnim(row, flipFrom, PileRow::Center, flipTo);
-    g.FlipInProgress = VbFalse;
 
     if (sv.records) sv.records->StatsAdd(flipFrom, 3);
     g.PileSel = flipTo;

@@ -116,6 +116,7 @@ class ComputerPlayer : public TurnPort {
     PassEnd PlanAndPlay();
     bool ForcedDiscardPlay();
     bool RefillAfterPlay(int c);
+    bool SeatsPlay();
     void AfterSeatLoop();
     bool RemoteTurn();
     void HumanTurnStarts();

@@ -9,10 +9,7 @@
 #include "platform/scoped_flag.h"
 
 void ComputerPlayer::ComputerTurn() {
-    if (g.StopFlag) {
-        g.ComputerBusy = VbFalse;
-        return;
-    }
+    if (g.StopFlag) return;
     // An event handled during one of this turn's pauses must not start the seats over inside it.
     // Online that event may have laid a table whose turn is due (a game given again during the
     // hand-over, the human's discard made then): the running loop takes it up once its own seat
@@ -22,11 +19,17 @@ void ComputerPlayer::ComputerTurn() {
         return;
     }
     again_ = false;
-    auto running = RaiseWhile(inTurn_);
+    const auto running = RaiseWhile(inTurn_);
+    if (SeatsPlay()) AfterSeatLoop();
+}
+
+// The seats on turn, one after the other; false when the Internet game ended or went away under
+// them.
+bool ComputerPlayer::SeatsPlay() {
     const bool online = g.NetConnected > 0;
     // Online the seats are other people: the window stays free while their turns arrive.
-    g.ComputerBusy = online ? VbFalse : VbTrue;
-    if (online && g.NetCode == net::EG) return;
+    const auto busy = HoldWhile(g.ComputerBusy, online ? VbFalse : VbTrue);
+    if (online && g.NetCode == net::EG) return false;
     while (g.Pturn >= 2 && g.Pturn <= g.NumPlayers) {
         if (g.StopFlag || g.NewGamePending) break;
         const int player = g.Pturn;
@@ -35,7 +38,7 @@ void ComputerPlayer::ComputerTurn() {
         Say(1, g.CurName + "'s turn");
         if (g.TutorialOn && sv.window) sv.window->TutorialTurnStarting();
         if (online) {
-            if (!RemoteTurn()) return;
+            if (!RemoteTurn()) return false;
         } else {
             if (g.NumPlayers >= 3 && sv.board) sv.board->SetLevelLabel(LevelCaption(g.CompLevel));
             if (watcher) watcher->SeatTurnStarted(player);
@@ -45,8 +48,7 @@ void ComputerPlayer::ComputerTurn() {
         // A turn that did not hand on was stopped, given up or ended the game.
         if (g.Pturn == player && !std::exchange(again_, false)) break;
     }
-    g.ComputerBusy = VbFalse;
-    AfterSeatLoop();
+    return true;
 }
 
 // The turn of a remote player, replayed by the Internet play code; false when the game is

@@ -132,7 +132,13 @@ class Engine {
     void EndTurnHandOver();
     void ShowResult(i16 margin, bool humanWon);
     void WriteProfileStats();
+    // The end of a game counted and shown (`winner` names a winning seat); true when it was an
+    // Internet game's.
+    bool TallyGameEnd(bool humanWon, std::string& winner);
     void EndNetSession(bool humanWon, const std::string& winner);
+    // A remote waits for the host's next game or table once a game has ended.
+    void AwaitNextNetGame();
+    void ShowLocalEnd(bool humanWon, const std::string& winner);
     bool ConfirmNewGame();
     bool GatherNetPlayers();
     void SeedSampleGame();

@@ -9,6 +9,7 @@
 #include "engine/table_limits.h"
 #include "engine/turn_order.h"
 #include "platform/file_util.h"
+#include "platform/scoped_flag.h"
 #include "platform/vb_strings.h"
 
 PileRow RowOfPlayer(int player) {
@@ -71,11 +72,12 @@ void Engine::SetUp() {
     }
     if (g.SidePileSize < 0 || g.SidePileSize >= kMaxSidePile) g.SidePileSize = 19;
     g.NumCards = static_cast<i16>(52 * g.NumPlayers);
-    g.ComputerBusy = VbTrue;
-    // A set-up that one of its waits for the peers ended (the Internet game was ended or given
-    // anew meanwhile) deals nothing, and its caller shows no deal: the table is the player's
-    // again, or every menu and key would wait for a deal that never comes.
-    if (!SetUpTable()) g.ComputerBusy = VbFalse;
+    // The flow is busy while the table is set up, its waits taking the peers' lines one by one;
+    // however the set-up ends (one of its waits ended by the Internet game's end or a new one
+    // meanwhile deals nothing, and its caller shows no deal), the table is the player's again,
+    // or every menu, key and line would wait for a deal that never comes.
+    const auto busy = HoldWhile(g.ComputerBusy, VbTrue);
+    SetUpTable();
 }
 
 bool Engine::SetUpTable() {
@@ -211,19 +213,21 @@ void Engine::PturnCalculate() {
 
 void Engine::DealCard(PileRow row, PorC& cards, int slot) {
     if (g.StockCount < 1) return;
-    g.Dealing = VbTrue;
-    if (sv.board) sv.board->PutMoverOnStock();
-    for (int r : {kId, kRank}) {
-        cards[r][slot] = g.Deck[r][g.StockCount];
-        g.Deck[r][g.StockCount] = 0;
-    }
-    --g.StockCount;
-    g.Deck[2][cards[kId][slot]] = 1;
-    if (sv.board) sv.board->MoveCardAnim(PileRow::Opp1, 0, row, slot);
     const bool human = row == PileRow::Human;
-    const int kind = human ? card_kind::kDealToHuman : card_kind::kDealToOpp;
-    ShowCard(row, slot, human || g.Peeking ? cards[kId][slot] : 0, kind);
-    g.Dealing = VbFalse;
+    {
+        // Marked while the card glides from the stock, the window's events running meanwhile.
+        const auto dealing = HoldWhile(g.Dealing, VbTrue);
+        if (sv.board) sv.board->PutMoverOnStock();
+        for (int r : {kId, kRank}) {
+            cards[r][slot] = g.Deck[r][g.StockCount];
+            g.Deck[r][g.StockCount] = 0;
+        }
+        --g.StockCount;
+        g.Deck[2][cards[kId][slot]] = 1;
+        if (sv.board) sv.board->MoveCardAnim(PileRow::Opp1, 0, row, slot);
+        const int kind = human ? card_kind::kDealToHuman : card_kind::kDealToOpp;
+        ShowCard(row, slot, human || g.Peeking ? cards[kId][slot] : 0, kind);
+    }
     if (sv.status) sv.status->ShowCounter();
     sv.Pause(row == PileRow::Human ? g.MovePause / 2 : 0.02);
 }
@@ -237,11 +241,8 @@ void Engine::Deal_All() {
 }
 
 void Engine::GoDeal() {
-    if (g.HumanSideCount == 0) {  // the set-up ended early: nothing to show or play
-        g.ComputerBusy = VbFalse;
-        return;
-    }
-    g.ComputerBusy = VbTrue;
+    if (g.HumanSideCount == 0) return;  // the set-up ended early: nothing to show or play
+    const auto busy = HoldWhile(g.ComputerBusy, VbTrue);
     // A remote's deal comes from the host's deck, not from a new game of its own: the game it
     // deals is on the table all the same, and a redraw shows its side piles face up.
     g.GameStarted = VbTrue;
@@ -272,12 +273,8 @@ void Engine::GoDeal() {
         if (sv.sounds) sv.sounds->PlaySound(JoinPath(g.AppFolder, "Data/~123.tmp"), true);
         sv.Pause(0.5);
     }
-    if (g.StopFlag) {
-        g.ComputerBusy = VbFalse;
-        return;
-    }
+    if (g.StopFlag) return;
     AnnounceFirstPlayer();
-    g.ComputerBusy = VbFalse;
 }
 
 void Engine::AnnounceFirstPlayer() {

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/net_wait.h"
 #include "engine/turn_order.h"
+#include "platform/scoped_flag.h"
 
 namespace {
 
@@ -70,31 +71,34 @@ void Engine::Player_EndTurn() {
     }
     if (g.ForcedCards != 0 && ForcedDiscardRefused()) return;
 
-    g.PlayRunning = VbTrue;
-    ShowCard(PileRow::Human, to, g.HumanCards[kId][from], card_kind::kToHold);
-    HideCard(PileRow::Human, from);
-    if (sv.window) sv.window->ReturnDraggedCard(from);
-    if (g.HumanCards[kRank][to] != 0) {
-        const i16 n = ++g.HumanHoldCount[p];
-        for (int r : {kId, kRank}) g.HumanHold[r][p][n] = g.HumanCards[r][to];
-    }
-    for (int r : {kId, kRank}) {
-        g.HumanCards[r][to] = g.HumanCards[r][from];
-        g.HumanCards[r][from] = 0;
-    }
-    if (g.NetConnected != 0) {
-        const NetTableWatch table(g);
-        NetMoveSent(from, to, true);
-        // The game went away, was ended by the host or given anew meanwhile: no turn to hand on.
-        if (table.Broken()) {
-            g.PlayRunning = VbFalse;
-            return;
+    {
+        // No second play or discard starts while this one runs; the next player's turn runs
+        // once it is over.
+        const auto running = HoldWhile(g.PlayRunning, VbTrue);
+        ShowCard(PileRow::Human, to, g.HumanCards[kId][from], card_kind::kToHold);
+        HideCard(PileRow::Human, from);
+        if (sv.window) sv.window->ReturnDraggedCard(from);
+        if (g.HumanCards[kRank][to] != 0) {
+            const i16 n = ++g.HumanHoldCount[p];
+            for (int r : {kId, kRank}) g.HumanHold[r][p][n] = g.HumanCards[r][to];
         }
-    } else {
-        sv.Pause(0.75);
+        for (int r : {kId, kRank}) {
+            g.HumanCards[r][to] = g.HumanCards[r][from];
+            g.HumanCards[r][from] = 0;
+        }
+        if (g.NetConnected != 0) {
+            const NetTableWatch table(g);
+            NetMoveSent(from, to, true);
+            // The game went away, was ended by the host or given anew meanwhile: no turn to hand
+            // on.
+            if (table.Broken()) return;
+        } else {
+            sv.Pause(0.75);
+        }
+        if (sv.records) sv.records->StatsCk(1, 2);
+        EndTurnHandOver();
     }
-    if (sv.records) sv.records->StatsCk(1, 2);
-    EndTurnHandOver();
+    if (sv.turns) sv.turns->ComputerTurn();
 }
 
 void Engine::PassTurn() {
@@ -112,8 +116,6 @@ void Engine::EndTurnHandOver() {
     }
     EnableHuman(true, kFirstHoldSlot, kLastHoldSlot);
     g.MissedPlay = VbBool(PlayerMissedMove());
-    g.PlayRunning = VbFalse;
-    if (sv.turns) sv.turns->ComputerTurn();
 }
 
 void Engine::Hand_Sort(PorC& cards, PileRow row, i16 fromPos, i16 toPos) {

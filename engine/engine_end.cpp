@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "platform/scoped_flag.h"
 #include "platform/vb_strings.h"
 
 i16 Engine::DoTheMargin() const {
@@ -85,22 +86,21 @@ void Engine::EndNetSession(bool humanWon, const std::string& winner) {
     Message(2, "Your scores this NET session:\n" + std::to_string(g.NetSessionGames) +
                    " games played\n" + Str(g.NetSessionWins) + " wins, " + Str(g.NetSessionMargin) +
                    " margin");
-    g.MenusLocked = VbFalse;
-    g.ComputerBusy = VbFalse;
+}
+
+void Engine::AwaitNextNetGame() {
     if (g.IsHost == 1) return;
     const bool heard = WaitFor(0, [this] { return g.NetCode == net::GS || g.NetCode == net::LO; });
     if (!heard && !g.StopFlag && (g.NetConnected == 0 || g.NetCode == net::GO)) g.NetConnected = 99;
 }
 
-void Engine::Game_End() {
-    // Both counts 0: the table was reset, there is no game to end.
-    if (g.HumanSideCount == 0 && g.CurSideCount == 0) return;
-    const bool humanWon = g.HumanSideCount == 0;
-    if (!humanWon && g.CurSideCount != 0) return;  // nobody has emptied a side pile
-    g.ComputerBusy = g.MenusLocked = VbTrue;
+bool Engine::TallyGameEnd(bool humanWon, std::string& winner) {
+    // The game's end is shown and counted with the flow busy and the menus locked; a remote's
+    // wait for the host's next game comes after, with both free again.
+    const auto busy = HoldWhile(g.ComputerBusy, VbTrue);
+    const auto locked = HoldWhile(g.MenusLocked, VbTrue);
     if (sv.window) sv.window->StopIdleTimer();
     EnableHuman(false, kFirstHandSlot, kLastHandSlot);
-    std::string winner;
     if (!humanWon) {
         GoUpdateOpponents();
         winner = g.CurName;
@@ -114,30 +114,40 @@ void Engine::Game_End() {
     g.Peeking = VbTrue;
     if (sv.board) sv.board->Peek();
     ShowResult(DoTheMargin(), humanWon);
-
     if (g.NetConnected == 0) {
         WriteProfileStats();
-    } else {
-        EndNetSession(humanWon, winner);
+        return false;
+    }
+    EndNetSession(humanWon, winner);
+    return true;
+}
+
+void Engine::ShowLocalEnd(bool humanWon, const std::string& winner) {
+    // The menus stay locked while the winner's show runs.
+    const auto locked = HoldWhile(g.MenusLocked, VbTrue);
+    if (!humanWon && !g.NoWinAnimation) {
+        PlayPersonalitySound(g.CompSounds[13]);
+        if (sv.window) sv.window->Flash(winner);
         if (g.StopFlag) return;
     }
-    g.ComputerBusy = VbFalse;
+    Message(2, g.Msg);
+    if (sv.window) sv.window->ShowDealButton(true);
+    if (humanWon && !g.NoLoseAnimation && sv.window)
+        sv.window->AnimateCardsFlow(g.CosmeticRng.Draw1To(2));
+}
+
+void Engine::Game_End() {
+    // Both counts 0: the table was reset, there is no game to end.
+    if (g.HumanSideCount == 0 && g.CurSideCount == 0) return;
+    const bool humanWon = g.HumanSideCount == 0;
+    if (!humanWon && g.CurSideCount != 0) return;  // nobody has emptied a side pile
+    std::string winner;
+    if (TallyGameEnd(humanWon, winner)) AwaitNextNetGame();
     if (g.StopFlag) return;
     EnableHuman(true, kFirstHoldSlot, kLastHoldSlot);
     if (!humanWon) EnableHuman(true, kSideSlot, kSideSlot);
     g.MoveCounter = 0;
-    if (g.NetConnected == 0 && g.NetCode != net::GO) {
-        if (!humanWon && !g.NoWinAnimation) {
-            PlayPersonalitySound(g.CompSounds[13]);
-            if (sv.window) sv.window->Flash(winner);
-            if (g.StopFlag) return;
-        }
-        Message(2, g.Msg);
-        if (sv.window) sv.window->ShowDealButton(true);
-        if (humanWon && !g.NoLoseAnimation && sv.window)
-            sv.window->AnimateCardsFlow(g.CosmeticRng.Draw1To(2));
-    }
+    if (g.NetConnected == 0 && g.NetCode != net::GO) ShowLocalEnd(humanWon, winner);
     if (g.StopFlag) return;
-    g.MenusLocked = VbFalse;
     if (g.NetConnected == 99) g.NetConnected = 0;
 }

@@ -34,7 +34,6 @@ void Engine::PeerSentBadData(const std::string& what) {
                                "has been ended; nothing of your game was changed.",
                            mb::Exclamation, "Quorvane Online");
     g.NetCode = net::GO;
-    g.ComputerBusy = VbFalse;
     if (sv.net) sv.net->EndNetGame();
 }
 

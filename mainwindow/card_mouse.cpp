@@ -1,6 +1,7 @@
 #include "mainwindow/card_mouse.h"
 
 #include "board/table_layout.h"
+#include "platform/scoped_flag.h"
 #include "platform/vb_strings.h"
 
 namespace {
@@ -215,9 +216,12 @@ void CardMouse::DropOnCenter(int index, int pile) {
     g.PileSel = static_cast<i16>(pile);
     // Once a side pile is empty the game is over: the card is neither judged nor played.
     if (!BothSidesHoldCards() || g.Pturn != 1 || g.PlayRunning) return GoHome(index);
-    g.Dragging = 1;  // the refusal speaks of "that Center pile"
-    const bool accepted = e_.CheckCenterPlay();
-    g.Dragging = 0;
+    bool accepted = false;
+    {
+        // The refusal speaks of "that Center pile".
+        const ScopedFlag<i16> dragging(g.Dragging, 1, 0);
+        accepted = e_.CheckCenterPlay();
+    }
     if (!accepted) {
         if (g.Pturn == 99) g.Pturn = 1;
         d_.LastDropRow = DropRow::None;

@@ -92,10 +92,7 @@ void cmdDeal_Click(DealButtonParts& p) {
     if (g.NetConnected == 0) {
         if (!g.NewGameAsked) g.GameStarted = VbFalse;
         p.engine.Game_New();
-        if (g.StopFlag) {
-            g.ComputerBusy = VbFalse;
-            p.closeWindow();
-        }
+        if (g.StopFlag) p.closeWindow();
         return;
     }
     if (g.IsHost != 0) return p.engine.GoDeal();

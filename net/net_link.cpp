@@ -23,18 +23,26 @@ class Raised {
     bool& flag_;
 };
 
-class Counted {
+}  // namespace
+
+// A wait for the peers, counted for as long as it runs: whatever the sockets queued meanwhile
+// and it left, however it ends (its line handled, a new table, the game over, the window
+// closing), goes to the idle drain once no other wait runs below it, or nothing would take it
+// until the next line arrived - and at a turn nobody sends one.
+class NetLink::WaitScope {
   public:
-    explicit Counted(int& count) : count_(count) { ++count_; }
-    ~Counted() { --count_; }
-    Counted(const Counted&) = delete;
-    Counted& operator=(const Counted&) = delete;
+    WaitScope(NetLink& link, int& count) : link_(link), count_(count) { ++count_; }
+    ~WaitScope() {
+        --count_;
+        link_.HandOnQueued();
+    }
+    WaitScope(const WaitScope&) = delete;
+    WaitScope& operator=(const WaitScope&) = delete;
 
   private:
+    NetLink& link_;
     int& count_;
 };
-
-}  // namespace
 
 NetLink::NetLink(Game& g, Transport& transport, Sleeper& sleeper, Clock& clock, LinkWindow window)
     : g_(g), transport_(transport), sleeper_(sleeper), clock_(clock), window_(std::move(window)) {}
@@ -155,7 +163,13 @@ void NetLink::CarryGreeting(std::vector<Action> actions) {
     }
 }
 
+void NetLink::HandOnQueued() {
+    if (waits_ == 0 && !pumping_ && HasPending()) sleeper_.Soon([this] { DrainIdle(); }, 0);
+}
+
 void NetLink::DrainIdle() {
+    // A wait running below takes the lines, or hands them on as it ends; a line's handling is
+    // followed by its caller's next step.
     if (waits_ > 0 || pumping_ || !HasPending()) return;
     if (window_.flowBusy()) {
         sleeper_.Soon([this] { DrainIdle(); }, kWaitSlice);
@@ -322,7 +336,7 @@ void NetLink::SendNetAll(int exceptSocket, const std::string& line) {
 
 bool NetLink::WaitNet(int index) {
     (void)index;  // every peer's lines come through the one queue, in order
-    Counted waiting(waits_);
+    const WaitScope waiting(*this, waits_);
     const int table = g_.NetTable;
     for (;;) {
         if (g_.StopFlag) return false;
@@ -335,12 +349,9 @@ bool NetLink::WaitNet(int index) {
         // A command run during the sleep laid another table: the lines queued now are that
         // table's, for its own waits. The caller looks again at what it waits for.
         if (g_.NetTable != table) return true;
-        if (Step()) {
-            // What came with the line is handled once the caller stops waiting, if no wait
-            // takes it first.
-            if (HasPending()) sleeper_.Soon([this] { DrainIdle(); }, 0);
-            return true;
-        }
+        // What came with the line is handled by the caller's next wait, or handed on as this
+        // one ends.
+        if (Step()) return true;
         WatchQuiet();
         sleeper_.Sleep(kWaitSlice);
     }

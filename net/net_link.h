@@ -114,6 +114,10 @@ class NetLink : public NetPort {
     }
     // A wait for the peers is running: whatever runs now runs inside it.
     bool Waiting() const { return waits_ > 0; }
+    // A line or a socket's event is being handled.
+    bool Handling() const { return pumping_; }
+    // Lines or socket events are queued, not handled yet.
+    bool LinesQueued() const { return !events_.empty() || (session_ && session_->HasLines()); }
     // True once the peer's hello has been handled (or it has gone further, or away).
     bool Greeted(int peer) const;
 
@@ -142,6 +146,10 @@ class NetLink : public NetPort {
     static constexpr double kWaitSlice = 0.25;
 
   private:
+    class WaitScope;
+    // What the sockets queued goes to the idle drain, unless a wait or a line's handling runs
+    // below.
+    void HandOnQueued();
     bool Step();
     bool StepOnce();
     // Host: answers the joiners (their connections, hellos, names and departures) whatever the

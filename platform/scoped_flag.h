@@ -20,3 +20,24 @@ class ScopedFlag {
 inline ScopedFlag<bool> RaiseWhile(bool& flag) {
     return {flag, true, false};
 }
+
+// Sets `flag` to `value` for as long as a scope runs and gives it back what it held before,
+// however the scope is left: a procedure run inside another's pause leaves the outer one's mark
+// as that one set it.
+template <class Flag>
+ScopedFlag<Flag> HoldWhile(Flag& flag, Flag value) {
+    return {flag, value, flag};
+}
+
+// Counts a scope in `count` for as long as it runs, however it is left.
+template <class Count>
+class ScopedCount {
+  public:
+    explicit ScopedCount(Count& count) : count_(count) { ++count_; }
+    ~ScopedCount() { --count_; }
+    ScopedCount(const ScopedCount&) = delete;
+    ScopedCount& operator=(const ScopedCount&) = delete;
+
+  private:
+    Count& count_;
+};

@@ -87,6 +87,17 @@ class AppRoot {
     // does nothing; an empty one is refused, as the turns call it unchecked.
     void WatchTurns(std::function<void(TurnMoment)> watch);
 
+    // What marks the game's flow as running, for a driver of the running program that checks
+    // each of them lowered again whenever nothing runs: the flow busy (a deal, a game's end, a
+    // computer's turn, a play), the handlers of the window, a pause's or a glide's pump, the
+    // Internet game's waits and the handling of a line; and the lines queued and not handled.
+    struct FlowMarks {
+        bool computerBusy = false, playRunning = false, dealing = false, flipping = false;
+        int handlers = 0;
+        bool pumping = false, waiting = false, handling = false, linesQueued = false;
+    };
+    FlowMarks Marks() const;
+
   private:
     void ConnectMenus();
     KeyCommandCalls MenuKeyCalls();

@@ -29,6 +29,20 @@ bool AppRoot::FlowWaits() {
            !WaitedForWindowOpen();
 }
 
+AppRoot::FlowMarks AppRoot::Marks() const {
+    FlowMarks m;
+    m.computerBusy = game_.ComputerBusy != VbFalse;
+    m.playRunning = game_.PlayRunning != VbFalse;
+    m.dealing = game_.Dealing != VbFalse;
+    m.flipping = game_.FlipInProgress != VbFalse;
+    m.handlers = state_.HandlerDepth;
+    m.pumping = pump_.Pumping();
+    m.waiting = internet_->link().Waiting();
+    m.handling = internet_->link().Handling();
+    m.linesQueued = internet_->link().LinesQueued();
+    return m;
+}
+
 void AppRoot::ComposeInternetGame() {
     InternetGameParts p{engine_, chatSeq_, clock_};
     p.endGameKey = MenuRowKey(menu::kInternet, 0);

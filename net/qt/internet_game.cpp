@@ -10,6 +10,7 @@
 #include "net/qt/net_windows.h"
 #include "net/socket_failures.h"
 #include "net/wire_format.h"
+#include "platform/scoped_flag.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ void InternetGame::SignOff() {
 
 void InternetGame::NetCleanUp() {
     if (cleaning_) return;
-    cleaning_ = true;
+    const auto cleaning = RaiseWhile(cleaning_);
     link_.End();
     BoardPort* board = p_.engine.sv.board;
     ShowStatus("", false);
@@ -212,7 +213,6 @@ void InternetGame::NetCleanUp() {
     g_.NetResume = 0;
     if (board) board->EnableHumanPiles(false, 1, 10);
     p_.engine.MenuNotNowMsg(2);
-    cleaning_ = false;
 }
 
 void InternetGame::NetNewGame() {

@@ -76,6 +76,7 @@ class InternetGame : private ChatLink {
     InternetGame& operator=(const InternetGame&) = delete;
 
     net::NetLink& link() { return link_; }
+    const net::NetLink& link() const { return link_; }
     NetSockets& sockets() { return sockets_; }
     int port() const { return port_; }
     // The host's address this remote connected to last ("" on a host and before a connection).

@@ -231,10 +231,15 @@ void NetSockets::CloseAll() {
 
 void NetSockets::Sleep(double seconds) {
     QEventLoop loop;
+    // Woken by Wake for as long as it sleeps, however the sleep ends.
+    struct Listed {
+        std::vector<QEventLoop*>& sleeps;
+        QEventLoop* loop;
+        ~Listed() { sleeps.erase(std::find(sleeps.begin(), sleeps.end(), loop)); }
+    } listed{sleeps_, &loop};
     sleeps_.push_back(&loop);
     QTimer::singleShot(Millis(seconds), &loop, &QEventLoop::quit);
     loop.exec();
-    sleeps_.erase(std::find(sleeps_.begin(), sleeps_.end(), &loop));
 }
 
 void NetSockets::Wake() {

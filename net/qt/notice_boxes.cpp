@@ -1,9 +1,13 @@
 #include "net/qt/notice_boxes.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
+#include <QTimer>
 
 #include "engine/services.h"
+
+namespace {
+constexpr int kSliceMs = 20;
+}  // namespace
 
 NoticeBoxes::NoticeBoxes(const Services& sv, JoinAnswerFn joinAnswer)
     : sv_(sv), joinAnswer_(std::move(joinAnswer)) {}
@@ -38,5 +42,13 @@ void NoticeBoxes::Closed(int answer) {
 }
 
 void NoticeBoxes::WaitAnswered() {
-    while (!notices_.Empty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // A loop of its own, as every wait of the program runs, so that what runs inside it knows it
+    // runs inside a wait; it looks again every slice.
+    QEventLoop loop;
+    QTimer slice;
+    QObject::connect(&slice, &QTimer::timeout, &loop, [&] {
+        if (notices_.Empty()) loop.quit();
+    });
+    slice.start(kSliceMs);
+    if (!notices_.Empty()) loop.exec();
 }

@@ -124,6 +124,13 @@ inline std::string Overlaps(const fs::path& home) {
     return ReadFile(home / "overlaps");
 }
 
+// What the copy found still marked as running whenever nothing of it ran (the flow busy, a
+// handler, a pause, a wait for the peers, a line being handled), and lines it left queued then.
+// Empty when its flow always came to rest.
+inline std::string Unrest(const fs::path& home) {
+    return ReadFile(home / "unrest");
+}
+
 // Waits up to `seconds` for `done`; the seconds it took, or -1.
 template <typename Done>
 double SecondsUntil(Done done, double seconds) {
@@ -180,12 +187,16 @@ class Copies {
         fs::create_directories(root_);
     }
     // Every copy's windows were read by its check as its game went on: a text drawn over
-    // another or cut off in any state of the game fails the test that ran it.
+    // another or cut off in any state of the game fails the test that ran it. So does a copy
+    // whose flow did not come to rest whenever the copy did.
     ~Copies() {
         for (size_t i = 0; i < copies_.size(); ++i) {
             Kill(i);
-            const std::string found = Overlaps(root_ / ("m" + std::to_string(i)));
+            const fs::path home = root_ / ("m" + std::to_string(i));
+            const std::string found = Overlaps(home);
             if (!found.empty()) ADD_FAILURE() << "copy " << i << " could not be read:\n" << found;
+            const std::string unrest = Unrest(home);
+            if (!unrest.empty()) ADD_FAILURE() << "copy " << i << " did not rest:\n" << unrest;
         }
         if (!std::getenv("QUORVANE_NET_KEEP")) fs::remove_all(root_);
     }

@@ -25,7 +25,10 @@ std::map<std::string, int MachineSetup::*> Numbers() {
             {"early", &MachineSetup::early},
             {"go", &MachineSetup::awaitGo},
             {"setup", &MachineSetup::setupAt},
-            {"setupplayers", &MachineSetup::setupPlayers}};
+            {"setupplayers", &MachineSetup::setupPlayers},
+            {"openall", &MachineSetup::openAll},
+            {"stalemate", &MachineSetup::stalemate},
+            {"newgameinplay", &MachineSetup::newGameInPlay}};
 }
 
 }  // namespace
@@ -39,7 +42,8 @@ std::vector<std::string> MachineArgs(const MachineSetup& s) {
                                   "refuse=" + s.refuse,
                                   "chat=" + s.chat,
                                   "open=" + s.open,
-                                  "kept=" + s.keptAvatar};
+                                  "kept=" + s.keptAvatar,
+                                  "ready=" + s.readyFrom};
     for (const auto& [key, field] : Numbers()) args.push_back(key + "=" + std::to_string(s.*field));
     return args;
 }
@@ -69,6 +73,8 @@ std::optional<MachineSetup> MachineFromArgs(const std::vector<std::string>& args
             s.open = value;
         else if (key == "kept")
             s.keptAvatar = value;
+        else if (key == "ready")
+            s.readyFrom = value;
         else if (auto it = numbers.find(key); it != numbers.end())
             s.*(it->second) = std::atoi(value.c_str());
         else

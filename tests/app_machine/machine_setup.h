@@ -77,6 +77,26 @@ struct MachineSetup {
     // A picture this machine keeps for an Internet opponent before it connects, as
     // "name:picture" (a file of "Avatars/"); "" none.
     std::string keptAvatar;
+    // From the game's second turn on, at each turn of another player, the player opens the next
+    // of everything the menus and keys offer (found from the program's own menu rows and key
+    // tables as the game stands at the first), leaves what it opens standing until its own turn
+    // has begun, and then closes it as a person would (No, Cancel, Esc, the close box). After
+    // the last it begins again at the first, `openAll` rounds in all (0 none). Each step is
+    // noted in "steps" ("open N", "held N", "nothing N", "released N", "held up by N" when its
+    // own turn has not come a minute later), a line goes to "<folder>/ready" for each turn as
+    // what it opened stands (or nothing opened), and "session over" once the rounds are done
+    // (and, with `stalemate`, the next game has begun).
+    int openAll = 0;
+    // A file another copy writes (its "ready"): from the game's second turn on, each of the
+    // player's own turns waits before its first move until the file holds a line for it.
+    std::string readyFrom;
+    // In its first game the player never lays the card that would finish a center pile, so that
+    // the stock runs out into a stalemate; the host's player tosses it with Esc, the key that
+    // closes boxes, and deals a new game, played as usual.
+    int stalemate = 0;
+    // Host: in its first game, while the answer to its first play of a turn of its own is
+    // awaited, its player chooses New Game of the Internet menu (0 never).
+    int newGameInPlay = 0;
 };
 
 std::vector<std::string> MachineArgs(const MachineSetup& setup);

@@ -47,6 +47,21 @@ void Dealt(RawPeer& host) {
     EXPECT_TRUE(host.Hear("DK\nTR\n", kStepSeconds)) << host.heard();
 }
 
+// An older remote program joins the host copy and answers its new game, then hangs up as the
+// deal comes or, with `dealt`, once it has answered the deal and hears who begins.
+void OldRemoteHangsUp(RawPeer& remote, bool dealt) {
+    EXPECT_TRUE(remote.Hear("IP ^", kStepSeconds));
+    remote.Send("IP\nNM Oldie\n");
+    EXPECT_TRUE(remote.Hear("GS\n", kStepSeconds)) << remote.heard();
+    remote.Send("GS\n");
+    EXPECT_TRUE(remote.Hear("DK ", kStepSeconds)) << remote.heard();
+    if (dealt) {
+        remote.Send("DK\n");
+        EXPECT_TRUE(remote.Hear("TR ", kStepSeconds)) << remote.heard();
+    }
+    remote.Close();
+}
+
 struct Ending {
     const char* what;
     bool copyHosts;  // the copy hosts and the test's peer joins it; else the copy joins
@@ -121,15 +136,11 @@ TEST(AppMachineEndings, EveryEndingLeavesALocalTableWhereF11AndADealWork) {
          },
          "[TERMINATE Quorvane Connection] Do you want to end this Quorvane Online Game?"},
         {"an old remote hangs up as the host deals", true, false,
-         [](RawPeer& remote) {
-             EXPECT_TRUE(remote.Hear("IP ^", kStepSeconds));
-             remote.Send("IP\nNM Oldie\n");
-             EXPECT_TRUE(remote.Hear("GS\n", kStepSeconds)) << remote.heard();
-             remote.Send("GS\n");
-             EXPECT_TRUE(remote.Hear("DK ", kStepSeconds)) << remote.heard();
-             remote.Close();
-         },
+         [](RawPeer& remote) { OldRemoteHangsUp(remote, false); },
          "[Quorvane] Oldie quit the game."},
+        {"an old remote hangs up as the host tells who begins", true, false,
+         [](RawPeer& remote) { OldRemoteHangsUp(remote, true); },
+         "[Save Game] This game has ended."},
         {"a remote hangs up in the middle of the game", true, false,
          [](RawPeer& remote) {
              JoinAndDeal(remote);

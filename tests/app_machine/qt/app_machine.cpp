@@ -42,6 +42,14 @@ constexpr int kInternetMenu = 3;
 constexpr int kMoveGapMs = 60;
 constexpr int kTurnLookMs = 300;
 constexpr int kOfflineMs = 500;
+// What an item of the menus or keys opened shows within this time, or it opened nothing.
+constexpr int kItemShowsMs = 500;
+// An item left open holds the game up when the player's own turn has not come this long after.
+constexpr int kHeldUpMs = 60000;
+// Lines queued while the program rests are left there when they stay through this many ticks
+// at rest and this long: the idle drain, asked to take them, runs before the next tick.
+constexpr int kQueuedAtRestTicks = 5;
+constexpr int kQueuedAtRestMs = 250;
 // The game given again is played on for this many turns before the host ends it.
 constexpr int kTurnsAfterResume = 3;
 
@@ -53,6 +61,12 @@ std::string Hex(std::uint64_t v) {
 
 qint64 Now() {
     return QDateTime::currentMSecsSinceEpoch();
+}
+
+// The game's own question at a stalemate, which the player answers whatever else stands.
+bool IsStalemateQuestion(const QWidget& w) {
+    const auto* box = qobject_cast<const QMessageBox*>(&w);
+    return box && box->text().contains("Reshuffle cards and continue");
 }
 
 QWidget* MainWindowOf() {
@@ -155,8 +169,10 @@ void AppMachine::Begin() {
 // box raised there is answered, and the player's next turn is played.
 void AppMachine::Tick() {
     QTimer::singleShot(kTickMs, this, [this] { Tick(); });
+    CheckRest();
     Poll();
     if (started_) fit_.Look();
+    if (s_.openAll && started_ && TendItem()) return;
     if (ChooseFromPopup()) return;
     // A tick that runs while the player is still choosing a row of the menus (the pointer's
     // moves there let the program run) answers a box but takes no step: a step taken there would
@@ -216,6 +232,10 @@ void AppMachine::AtTurn(TurnMoment moment) {
             if (lastTurn_ != 0) GameEnded();
             return;
         case TurnMoment::Dealt:
+            // A new game's turns are counted from its first, however it was dealt.
+            turnEnds_ = 0;
+            ++dealt_;
+            [[fallthrough]];
         case TurnMoment::Passed:
             if (G.Pturn >= 1 && G.Pturn <= G.NumPlayers) TurnBegun(TurnStartText(G, remote));
             return;
@@ -228,6 +248,8 @@ void AppMachine::TurnBegun(const std::string& table) {
     // The player looks at the new turn's table before the first move.
     nextMove_ = Now() + kTurnLookMs + qint64{1000} * s_.think;
     ++turnEnds_;
+    if (lastTurn_ == 1) ++ownTurnsAll_;
+    if (turnEnds_ >= 2) ++(lastTurn_ == 1 ? ownTurns_ : otherTurns_);
     Note("digests", std::to_string(turnEnds_) + " " + Hex(TextDigest(table)));
     Note("positions", std::to_string(turnEnds_) + " " + table);
 }
@@ -320,6 +342,10 @@ bool AppMachine::Held(QWidget& modal) {
 bool AppMachine::AnswerModal(QWidget* modal) {
     fit_.LookAtModal(*modal);
     if (Held(*modal)) return true;
+    // What the player opened stands until its own turn.
+    if (itemOpen_ &&
+        std::find(itemWindows_.begin(), itemWindows_.end(), modal) != itemWindows_.end())
+        return true;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         AnswerBox(*box);
     } else if (modal->objectName() == "frmWelcome") {
@@ -372,6 +398,7 @@ void AppMachine::AnswerBox(QMessageBox& box) {
     const std::string text = box.text().toStdString();
     Note("boxes", "[" + box.windowTitle().toStdString() + "] " + text);
     Note("positions", "box " + PositionText(g(), g().IsHost == 0));
+    if (AnswerStalemate(box)) return;
     QAbstractButton* button = box.button(QMessageBox::Yes);
     const bool refused =
         !s_.refuse.empty() && text.rfind(s_.refuse + " has requested to join", 0) == 0;
@@ -478,8 +505,7 @@ void AppMachine::Press(QAbstractButton* button) {
 
 // The drawn menu as a person opens it: the pointer to the window's top edge shows the bar, a
 // press on the title opens the list, a press on the row chooses it.
-bool AppMachine::MenuCommand(int menu, int row) {
-    const Choosing choosing(choosing_);
+bool AppMachine::OpenMenu(int menu) {
     QWidget* main = MainWindowOf();
     auto* view = main ? main->findChild<TableView*>() : nullptr;
     if (!view) return false;
@@ -492,6 +518,12 @@ bool AppMachine::MenuCommand(int menu, int row) {
     if (!bar || !bar->isVisible()) return false;
     QTest::mouseClick(bar, Qt::LeftButton, {},
                       QPoint(x, (menu_bar::kBandTop + menu_bar::kBandBottom) / 2));
+    return true;
+}
+
+bool AppMachine::MenuCommand(int menu, int row) {
+    const Choosing choosing(choosing_);
+    if (!OpenMenu(menu)) return false;
     auto* list = Shown<FrmMenu>();
     if (!list || list->MenuNumber() != menu) return false;
     QListWidget* rows = list->List1();
@@ -544,9 +576,12 @@ void AppMachine::PlayTurn() {
     const Game& G = g();
     if (dragTurn_ == turnEnds_ || G.Pturn != lastTurn_ || Now() < nextMove_) return;
     nextMove_ = Now() + kMoveGapMs;
+    // Playing for a stalemate, no center pile is finished.
+    const bool finishes = s_.stalemate && dealt_ <= 1;
     for (int s : {1, 7, 8, 9, 10, 2, 3, 4, 5, 6})
         for (int k = 1; k <= G.NumCenters; ++k)
-            if (G.HumanCards[kRank][s] != 0 && CenterAccepts(G, G.HumanCards[kRank][s], k))
+            if (G.HumanCards[kRank][s] != 0 && CenterAccepts(G, G.HumanCards[kRank][s], k) &&
+                !(finishes && G.CenterCount[k] >= kQueen - 1))
                 return Drag(s, "PicCenter", k);
     int hand = 0;
     for (int s = kFirstHandSlot; s <= kLastHandSlot && hand == 0; ++s)
@@ -647,6 +682,13 @@ void AppMachine::Act() {
             }
             return;
         case Step::Playing:
+            if (tossed_ && G.Pturn == 0) {
+                // The stalemate tossed: the host deals the next game.
+                tossed_ = false;
+                ++games_;
+                step_ = Step::GameOver;
+                return;
+            }
             if (const std::string notice = s_.endOnWait && !ended_ ? WaitNotice() : "";
                 !notice.empty()) {
                 Note("waits", notice);
@@ -675,6 +717,14 @@ void AppMachine::Act() {
                 if (G.NetResume == 1) Shot("resume_prompt");
                 return Press(deal);  // the host's game to resume, or a new one
             }
+            if (s_.host && s_.newGameInPlay && !newGameInPlay_ && games_ == 0 && G.Pturn == 1 &&
+                G.PlayRunning) {
+                // The player's play is on its way to the others: a new game is chosen meanwhile.
+                Note("steps",
+                     "new game while its play is answered at turn " + std::to_string(turnEnds_));
+                MenuOnce(newGameInPlay_, kInternetMenu, 10);
+                return;
+            }
             if (s_.host && s_.setupAt && !setUp_ && games_ == 0 && turnEnds_ >= s_.setupAt &&
                 OwnTurnOpen()) {
                 // Host Setup and Rules on the host's own turn (on another's it is refused).
@@ -685,7 +735,7 @@ void AppMachine::Act() {
             if (!s_.open.empty() && !opened_ && turnEnds_ >= 2 && G.Pturn >= 2 &&
                 G.Pturn == lastTurn_)
                 return OpenOnTheirTurn();
-            if (AwaitingGo()) return;
+            if (AwaitingGo() || AwaitingReady()) return;
             if (s_.host && G.Pturn == 1 && Idle()) return ActHost();
             if (G.Pturn == 1 && Idle()) PlayTurn();
             return;
@@ -766,4 +816,162 @@ void AppMachine::ActLocal() {
     // The deal runs inside the menu's command, while the ticks go on.
     localTable_ = G.NetTable;
     MenuCommand(1, 0);  // the Game menu's New Game
+}
+
+// --- Everything the menus and keys offer, left open during other players' turns ---------------
+
+// The stalemate's question, with `stalemate`: tossed with Esc, the key that closes boxes.
+bool AppMachine::AnswerStalemate(QMessageBox& box) {
+    if (!s_.stalemate || !IsStalemateQuestion(box)) return false;
+    Note("steps", "stalemate tossed at turn " + std::to_string(turnEnds_));
+    tossed_ = tossSeen_ = true;
+    QTest::keyClick(&box, Qt::Key_Escape);
+    return true;
+}
+
+// The next game after the tossed stalemate has gone some turns.
+bool AppMachine::StalemateOver() const {
+    return tossSeen_ && dealt_ >= 2 && turnEnds_ >= 4;
+}
+
+// The item owed for another player's turn opened, watched and let go: true while a pop-up it
+// opened stands, which takes every press and key until it closes, and as it opens.
+bool AppMachine::TendItem() {
+    const Game& G = g();
+    if (itemOpen_) {
+        for (const QPointer<QWidget>& w : NewWindows(beforeItem_))
+            if (std::find(itemWindows_.begin(), itemWindows_.end(), w) == itemWindows_.end() &&
+                !IsStalemateQuestion(*w)) {
+                itemWindows_.push_back(w);
+                Note("steps", "held " + std::to_string(itemsOwed_) + " " + Describe(*w));
+            }
+        if (!itemReady_ && (!itemWindows_.empty() || Now() - itemSince_ > kItemShowsMs)) {
+            itemReady_ = true;
+            if (itemWindows_.empty()) Note("steps", "nothing " + std::to_string(itemsOwed_));
+            Note("ready", std::to_string(itemsOwed_) + " " + itemWhat_);
+        }
+        const bool ownTurn = ownTurnsAll_ > itemOwnTurns_;
+        if (ownTurn) {
+            ReleaseItem("its own turn began", false);
+        } else if (step_ != Step::Playing || G.NetConnected == 0 || G.Pturn == 0) {
+            ReleaseItem("the game stopped", true);
+        } else if (Now() - itemSince_ > kHeldUpMs && !heldUp_) {
+            heldUp_ = true;
+            Note("steps", "held up by " + std::to_string(itemsOwed_) + " " + itemWhat_);
+            ReleaseItem("held the game up", false);
+        }
+        return itemOpen_ && QApplication::activePopupWidget();
+    }
+    if (itemsOwed_ >= otherTurns_ || sessionOver_) return false;
+    // A box the game raised (the stalemate's question) is answered first.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
+    if (itemsOwed_ + 1 == otherTurns_ && step_ == Step::Playing && G.Pturn >= 2 &&
+        G.Pturn == lastTurn_) {
+        // Opened once the copy waits for that player's play, the hand dealt (a deal under way
+        // refuses some commands); what opens is taken up at the next tick, never answered now.
+        if (G.AwaitingMoveOf != G.Pturn) return false;
+        OpenNextItem();
+        return true;
+    }
+    // The turn it was owed for is over.
+    ++itemsOwed_;
+    Note("steps", "passed over " + std::to_string(itemsOwed_));
+    Note("ready", std::to_string(itemsOwed_) + " passed over");
+    return false;
+}
+
+void AppMachine::OpenNextItem() {
+    if (items_.empty()) items_ = EveryOpenItem(g());
+    if (toOpen_.empty()) {
+        // A round begins: every item once, in order.
+        for (size_t i = 0; i < items_.size(); ++i) toOpen_.push_back(i);
+        ++rounds_;
+    }
+    ++itemsOwed_;
+    if (rounds_ > s_.openAll && (!s_.stalemate || StalemateOver())) {
+        if (!sessionOver_) Note("steps", "session over at item " + std::to_string(itemsOwed_));
+        sessionOver_ = true;
+        Note("ready", std::to_string(itemsOwed_) + " over");
+        return;
+    }
+    itemIndex_ = toOpen_.front();
+    toOpen_.pop_front();
+    const OpenItem& item = items_[itemIndex_];
+    itemWhat_ = item.what;
+    beforeItem_ = ShownWindows();
+    itemWindows_.clear();
+    itemOpen_ = true;
+    itemReady_ = heldUp_ = false;
+    itemSince_ = Now();
+    itemOwnTurns_ = ownTurnsAll_;
+    Note("steps", "open " + std::to_string(itemsOwed_) + " " + item.what + " at turn " +
+                      std::to_string(turnEnds_));
+    if (item.menu != 0 && item.row < 0) {
+        OpenMenu(item.menu);
+    } else if (item.menu != 0) {
+        MenuCommand(item.menu, item.row);
+    } else if (QWidget* main = MainWindowOf()) {
+        QTest::keyClick(main, static_cast<Qt::Key>(item.qtKey), item.modifiers);
+    }
+}
+
+void AppMachine::ReleaseItem(const std::string& why, bool again) {
+    // Each closed as it stands now: closing one may close another with it.
+    for (const QPointer<QWidget>& w : itemWindows_)
+        if (w && w->isVisible()) CloseAsAPerson(*w);
+    // An item the game's end let go before the player's own turn came is opened again later.
+    if (again) toOpen_.push_back(itemIndex_);
+    Note("steps", "released " + std::to_string(itemsOwed_) + " (" + why + ") at turn " +
+                      std::to_string(turnEnds_));
+    if (!itemReady_) Note("ready", std::to_string(itemsOwed_) + " " + itemWhat_);
+    itemReady_ = true;
+    itemOpen_ = false;
+    itemWindows_.clear();
+}
+
+// From the game's second turn on, the player's own turn waits until the other copy's player has
+// what it opened standing.
+bool AppMachine::AwaitingReady() {
+    if (s_.readyFrom.empty() || turnEnds_ < 2 || g().Pturn != 1 || g().Pturn != lastTurn_)
+        return false;
+    const std::string ready = ReadWholeFile(s_.readyFrom).value_or("");
+    if (std::count(ready.begin(), ready.end(), '\n') >= ownTurns_) return false;
+    if (awaitedReady_ != ownTurns_) Note("steps", "awaiting ready " + std::to_string(ownTurns_));
+    awaitedReady_ = ownTurns_;
+    return true;
+}
+
+// Whenever nothing of the program runs (no handler, pause, wait or box's loop: the event loop
+// of the program itself runs this tick), nothing marks its flow as running, and no line waits
+// to be handled; what is found is written to "<folder>/unrest".
+void AppMachine::CheckRest() {
+    if (!started_ || QThread::currentThread()->loopLevel() != 1) {
+        queuedSince_ = 0;
+        queuedTicks_ = 0;
+        return;
+    }
+    const AppRoot::FlowMarks m = root_.Marks();
+    std::string raised;
+    for (const auto& [on, name] :
+         {std::pair{m.computerBusy, "the flow busy"}, std::pair{m.playRunning, "a play running"},
+          std::pair{m.dealing, "a card being dealt"}, std::pair{m.flipping, "a card flipping"},
+          std::pair{m.handlers > 0, "a handler running"}, std::pair{m.pumping, "a pause pumping"},
+          std::pair{m.waiting, "a wait for the peers"}, std::pair{m.handling, "a line handled"}})
+        if (on) raised += std::string(raised.empty() ? "" : ", ") + name;
+    if (!raised.empty() && raised != unrest_)
+        Note("unrest", "at rest with " + raised + " at turn " + std::to_string(turnEnds_));
+    unrest_ = raised;
+    if (!m.linesQueued) {
+        queuedSince_ = 0;
+        queuedTicks_ = 0;
+        queuedNoted_ = false;
+        return;
+    }
+    if (queuedSince_ == 0) queuedSince_ = Now();
+    if (++queuedTicks_ < kQueuedAtRestTicks || Now() - queuedSince_ < kQueuedAtRestMs ||
+        queuedNoted_)
+        return;
+    queuedNoted_ = true;
+    Note("unrest", "lines queued at rest through " + std::to_string(queuedTicks_) +
+                       " ticks at turn " + std::to_string(turnEnds_));
 }

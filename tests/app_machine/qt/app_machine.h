@@ -11,14 +11,20 @@
 // "<folder>/table" twice a second, a long wait's notice that made the player end the game to
 // "<folder>/waits", the side piles of a game given again as its table shows them to
 // "<folder>/sidepiles", the score file the player chose to "<folder>/scorefile", and the texts
-// the windows check finds drawn over each other or cut off to "<folder>/overlaps". Not part of
-// the program.
+// the windows check finds drawn over each other or cut off to "<folder>/overlaps". Whenever
+// nothing of the program runs (its own event loop runs the player's tick), it checks that every
+// mark of the game's flow is lowered and that no line from the other players waits unhandled,
+// and writes what it finds otherwise to "<folder>/unrest". Not part of the program.
 #include <QObject>
+#include <QPointer>
+#include <deque>
 #include <string>
+#include <vector>
 
 #include "engine/services.h"
 #include "tests/app_machine/machine_setup.h"
 #include "tests/app_machine/qt/fit_watch.h"
+#include "tests/app_machine/qt/open_items.h"
 
 class AppRoot;
 class QAbstractButton;
@@ -62,11 +68,19 @@ class AppMachine : public QObject {
     void OpenOnTheirTurn();
     bool ChooseFromPopup();
     bool AwaitingGo();
+    bool AwaitingReady();
+    void CheckRest();
+    bool TendItem();
+    void OpenNextItem();
+    void ReleaseItem(const std::string& why, bool again);
+    bool StalemateOver() const;
+    bool AnswerStalemate(QMessageBox& box);
     void Act();
     void ActHost();
     void ActLocal();
     void PlayTurn();
     bool MenuCommand(int menu, int row);
+    bool OpenMenu(int menu);
     void MenuOnce(bool& done, int menu, int row);
     void Press(QAbstractButton* button);
     void Drag(int slot, const char* toRow, int toIndex);
@@ -103,10 +117,11 @@ class AppMachine : public QObject {
     bool held_ = false;        // the window the setup names has been held open
     std::string heldText_;     // what the box held open says now, as last noted
     bool released_ = false;
-    bool early_ = false;    // host: its early command chosen
-    bool opened_ = false;   // what the setup names to open has been opened
-    bool awaited_ = false;  // its wait for the test's "go" has been noted
-    bool setUp_ = false;    // host: Host Setup and Rules chosen in the game
+    bool early_ = false;          // host: its early command chosen
+    bool opened_ = false;         // what the setup names to open has been opened
+    bool awaited_ = false;        // its wait for the test's "go" has been noted
+    bool setUp_ = false;          // host: Host Setup and Rules chosen in the game
+    bool newGameInPlay_ = false;  // host: New Game chosen while its play was answered
     qint64 nextTableNote_ = 0;
     qint64 connectAfter_ = 0;
     qint64 nextMove_ = 0;
@@ -123,4 +138,33 @@ class AppMachine : public QObject {
         bool& flag_;
         bool was_;
     };
+    int dealt_ = 0;  // deals seen (the first game is the first deal's)
+
+    // Everything the menus and keys offer, opened one at a time during other players' turns.
+    std::vector<OpenItem> items_;
+    std::deque<size_t> toOpen_;  // the items of this round still to be opened, in order
+    size_t itemIndex_ = 0;       // the item open now
+    int rounds_ = 0;
+    int otherTurns_ = 0;   // other players' turns begun from a game's second on: each owes an item
+    int itemsOwed_ = 0;    // of those, the ones whose item has been opened or passed over
+    int ownTurns_ = 0;     // own turns begun from a game's second on: each waits for a ready line
+    int ownTurnsAll_ = 0;  // every own turn begun
+    int awaitedReady_ = 0;
+    bool itemOpen_ = false;
+    bool itemReady_ = false;
+    bool heldUp_ = false;
+    int itemOwnTurns_ = 0;  // ownTurnsAll_ as the item opened
+    qint64 itemSince_ = 0;
+    std::string itemWhat_;
+    std::vector<QPointer<QWidget>> beforeItem_, itemWindows_;
+    bool tossed_ = false;  // the stalemate tossed, the next game not dealt yet
+    bool tossSeen_ = false;
+    bool sessionOver_ = false;
+
+    // The flow at rest whenever the program is: what was found raised last, and since when lines
+    // have been queued at rest.
+    std::string unrest_;
+    qint64 queuedSince_ = 0;
+    int queuedTicks_ = 0;
+    bool queuedNoted_ = false;
 };
