@@ -72,6 +72,8 @@ void Engine::SetUp() {
     }
     if (g.SidePileSize < 0 || g.SidePileSize >= kMaxSidePile) g.SidePileSize = 19;
     g.NumCards = static_cast<i16>(52 * g.NumPlayers);
+    // A game given up at a stalemate stopped every play and turn; the new one is played.
+    g.AbortTurn = 0;
     // The flow is busy while the table is set up, its waits taking the peers' lines one by one;
     // however the set-up ends (one of its waits ended by the Internet game's end or a new one
     // meanwhile deals nothing, and its caller shows no deal), the table is the player's again,

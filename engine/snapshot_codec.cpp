@@ -204,6 +204,9 @@ void RecordToState(const GameStateRecord& r, Game& g) {
     ClearPosition(g);
     g.NoWildAce = VbBool(r.NoWildAce != 0);
     g.Pturn = r.Pturn;
+    // The position is in play, whatever became of the game on the table before it (one given
+    // up at a stalemate stops every play and turn until a game is put on the table).
+    g.AbortTurn = 0;
     FillTurnOrder(g);
     g.CurSideCount = r.CurSideCount;
     g.HumanSideCount = r.HumanSideCount;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "mainwindow/added_background.h"
+#include "mainwindow/close_guard.h"
 #include "mainwindow/command_gate.h"
 #include "net/wire_format.h"
 #include "platform/file_util.h"
@@ -406,12 +407,25 @@ void MenuCommands::CardCounter() {
 
 void MenuCommands::Peek() {
     Game& g = p_.g;
+    if (!Online(g) || g.Peeking || !p_.sv.dialogs) return TogglePeek();
+    // The question stands while the game goes on behind it: asked during another player's turn,
+    // an answer waited for here would hold that turn up on every machine. A Yes peeks if the
+    // Internet game is still on and nobody peeks yet.
+    const int table = g.NetTable;
+    p_.sv.dialogs->ShowBox(
+        "Are you sure you want to peek at your opponent's cards? They will be notified!",
+        mb::YesNo | mb::Question, "Cheater", [this, table](int answer) {
+            Game& g = p_.g;
+            if (answer != mb::Yes || !Online(g) || g.Peeking || g.Dealing || g.NetTable != table)
+                return;
+            const HandlerScope handler(p_.window);
+            TogglePeek();
+        });
+}
+
+void MenuCommands::TogglePeek() {
+    Game& g = p_.g;
     const bool online = Online(g);
-    if (online && !g.Peeking && p_.sv.dialogs &&
-        p_.sv.dialogs->MsgBox(
-            "Are you sure you want to peek at your opponent's cards? They will be notified!",
-            mb::YesNo | mb::Question, "Cheater") == mb::No)
-        return;
     g.Peeking = g.Peeking ? VbFalse : VbTrue;
     BoardPort* board = p_.sv.board;
     auto label = [&](int index, const std::string& text) {

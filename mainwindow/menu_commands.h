@@ -69,6 +69,7 @@ class MenuCommands {
     void AddBackground();
     void SendSavedGame();
     void Peek();
+    void TogglePeek();
     void SendPeekNotice();
     void CardCounter();
     void Say(const std::string& text, int style, const std::string& title) const;

@@ -183,7 +183,8 @@ void MenuController::CloseList() {
 
 // A row pressed in the open list: separators and rows that cannot run now keep the list open,
 // and so does a pop-up left without a new choice; otherwise the list closes and the command
-// runs once it has gone.
+// runs once it has gone. A row's pop-up stands while the game goes on behind it, and its
+// choice runs once it has closed.
 void MenuController::PressRow(int row, QPoint globalPos) {
     FrmMenu* list = dropDown_.data();
     if (!list) return;
@@ -191,26 +192,31 @@ void MenuController::PressRow(int row, QPoint globalPos) {
     if (IsSeparatorRow(menu, row)) return;
     QListWidgetItem* item = list->List1()->item(row);
     if (!item || !(item->flags() & Qt::ItemIsEnabled)) return;
-    int value = 0;
-    if (menu == menu::kOptions && row == 1) {
-        const std::optional<int> level = NoiseControl(list, globalPos, p_.g.SoundMode);
+    auto chosen = [this, menu, row](std::optional<int> value) {
         KeysBackToWindow();
-        if (!level || *level == p_.g.SoundMode) return;
-        p_.g.SoundMode = static_cast<i16>(*level);
+        if (value) Choose(menu, row, *value);
+    };
+    if (menu == menu::kOptions && row == 1) {
+        NoiseControl(list, globalPos, p_.g.SoundMode, std::move(chosen));
     } else if (menu == menu::kOptions && row == 13) {
         const TableLayout& t = p_.board.layout;
         const std::array<std::string, 3> captions{t.Display[0].Caption, t.Display[1].Caption,
                                                   "Reset Default Window Size"};
         const std::array<bool, 3> enabled{t.Display[0].Enabled, t.Display[1].Enabled, true};
-        const std::optional<int> choice = DisplaySize(list, globalPos, captions, enabled);
-        KeysBackToWindow();
-        if (!choice) return;
-        value = *choice;
+        DisplaySize(list, globalPos, captions, enabled, std::move(chosen));
     } else if (menu == menu::kHelp && row == 7) {
-        const std::optional<int> site = ToInternet(list, globalPos);
-        KeysBackToWindow();
-        if (!site) return;
-        value = *site;
+        ToInternet(list, globalPos, std::move(chosen));
+    } else {
+        Choose(menu, row, 0);
+    }
+}
+
+void MenuController::Choose(int menu, int row, int value) {
+    if (menu == menu::kOptions && row == 1) {
+        // The sound level chosen is the one in force already: nothing to change.
+        if (value == p_.g.SoundMode) return;
+        p_.g.SoundMode = static_cast<i16>(value);
+        value = 0;
     }
     CloseList();
     QTimer::singleShot(0, this, [this, menu, row, value] { RunChosen(menu, row, value); });

@@ -114,6 +114,9 @@ class MenuController : public QObject, public MenuShell {
     void OpenList(int menu);
     void CloseList();
     void KeysBackToWindow();
+    // The list's row chosen (with the value its pop-up gave): the list closes and the command
+    // runs once it has gone.
+    void Choose(int menu, int row, int value);
     void RunChosen(int menu, int row, int value);
     void PointerAtTop(int y);
     void PressOnWindow(QObject* watched);

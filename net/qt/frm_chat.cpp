@@ -21,6 +21,7 @@
 #include <QWindow>
 
 #include "board/qt/form_skin.h"
+#include "platform/qt/standing_popup.h"
 #include "records/qt/dialog_widgets.h"
 
 namespace {
@@ -374,22 +375,25 @@ void FrmChat::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
 }
 
+// The title's pop-up stands while the game goes on behind it; its choice is carried out once it
+// has closed.
 void FrmChat::LogMenu(const QPoint& at) {
-    QMenu menu(this);
-    menu.setObjectName("Chat");
-    QAction* start = menu.addAction("Start Logging");
-    QAction* stop = menu.addAction("Stop Logging");
-    QAction* chosen = menu.exec(at);
-    if (chosen == start) {
-        const QDateTime now = QDateTime::currentDateTime();
-        const QLocale locale;
-        room_.StartLogging((locale.toString(now.date(), QLocale::ShortFormat) + " " +
-                            locale.toString(now.time(), QLocale::ShortFormat))
-                               .toStdString());
-    } else if (chosen == stop) {
-        room_.StopLogging();
-    }
-    Refresh();
+    auto* menu = new QMenu(this);
+    menu->setObjectName("Chat");
+    QAction* start = menu->addAction("Start Logging");
+    QAction* stop = menu->addAction("Stop Logging");
+    OpenStandingPopup(*menu, at, nullptr, [this, start, stop](QAction* chosen) {
+        if (chosen && chosen == start) {
+            const QDateTime now = QDateTime::currentDateTime();
+            const QLocale locale;
+            room_.StartLogging((locale.toString(now.date(), QLocale::ShortFormat) + " " +
+                                locale.toString(now.time(), QLocale::ShortFormat))
+                                   .toStdString());
+        } else if (chosen && chosen == stop) {
+            room_.StopLogging();
+        }
+        Refresh();
+    });
 }
 
 bool FrmChat::eventFilter(QObject* watched, QEvent* event) {

@@ -1,15 +1,21 @@
-// Two copies of the whole program in an Internet game, one of whose players leaves a box or a
-// window open while the other player plays a turn: the turn is handled and answered on both
-// copies while it stands, as the other copies' waits cannot end before this copy answers.
+// Two copies of the whole program in an Internet game, one of whose players leaves a box, a
+// window or a pop-up open while the other player plays a turn: the turn is handled and answered
+// on both copies while it stands, as the other copies' waits cannot end before this copy
+// answers.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "engine/game.h"
 #include "tests/app_machine/copies.h"
 #include "tests/app_machine/machine_setup.h"
+#include "tests/app_machine/qt/open_items.h"
 #include "tests/app_machine/raw_joins.h"
 
 using namespace app_copies;
@@ -24,15 +30,96 @@ std::string LastLine(const std::string& text) {
                        end - (start == std::string::npos ? 0 : start + 1) + 1);
 }
 
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The hex digest of each turn a copy logged, in order, whatever the turn's number.
+std::vector<std::string> Digests(const fs::path& home) {
+    std::vector<std::string> out;
+    for (const std::string& line : Lines(ReadFile(home / "digests")))
+        out.push_back(line.substr(line.rfind(' ') + 1));
+    return out;
+}
+
+// Everything the menus and keys offer during another player's turn of a two-player Internet
+// game, as the host's or the remote's player finds it.
+std::vector<std::string> EveryItemDuringTheirTurn(bool host) {
+    const auto g = std::make_unique<Game>();
+    g->NetConnected = 1;
+    g->IsHost = host ? 1 : 0;
+    g->NumPlayers = 2;
+    g->Pturn = 2;
+    std::vector<std::string> items;
+    for (const OpenItem& item : EveryOpenItem(*g)) items.push_back(item.what);
+    return items;
+}
+
+// Whether `item` was opened at some turn and let go only once the player's own turn began.
+bool StoodUntilItsOwnTurn(const std::string& steps, const std::string& item) {
+    for (size_t at = steps.find(" " + item + " at turn "); at != std::string::npos;
+         at = steps.find(" " + item + " at turn ", at + 1)) {
+        const size_t number = steps.rfind("open ", at) + 5;
+        const std::string n = steps.substr(number, at - number);
+        if (steps.find("released " + n + " (its own turn began)") != std::string::npos) return true;
+    }
+    return false;
+}
+
+// The player of one copy opens everything the menus and keys offer, one at each of the other
+// player's turns from the second on, and leaves it standing until its own turn has begun, while
+// the other player plays each of those turns only once it stands. Every play is replayed and
+// answered while it stands, on the same table on both copies: the holder's own turn begins with
+// it still open, and never after a minute's wait. With `stalemate` the first game runs into a
+// stalemate that the host's player tosses with Esc, and a new game is dealt.
+void EveryItemLeftOpen(const std::string& name, bool hostHolds, int rounds, bool stalemate) {
+    Copies copies(name);
+    MachineSetup host = HostFor(2);
+    MachineSetup remote;
+    host.games = 6;
+    host.stalemate = remote.stalemate = stalemate ? 1 : 0;
+    // Side piles of 26 leave the fewest cards in the stock.
+    if (stalemate) host.side = 26;
+    MachineSetup& holder = hostHolds ? host : remote;
+    MachineSetup& mover = hostHolds ? remote : host;
+    holder.openAll = rounds;
+    // The host starts first: its home is the first, the remote's the second.
+    mover.readyFrom = (copies.root() / (hostHolds ? "m0" : "m1") / "ready").string();
+    const fs::path h = copies.Start(host);
+    ASSERT_TRUE(UntilListening(host.port)) << LogsOf(h);
+    remote.port = host.port;
+    const fs::path r = copies.Start(remote);
+    const fs::path held = hostHolds ? h : r, moving = hostHolds ? r : h;
+    const std::vector<std::string> items = EveryItemDuringTheirTurn(hostHolds);
+    // Each item takes a turn of each player; a stalemate needs its own turns.
+    const double bound = kStepSeconds * (5 + static_cast<double>(items.size() * rounds) / 4);
+    ASSERT_GE(SecondsUntil([&] { return Says(held / "steps", "session over"); }, bound), 0)
+        << LogsOf({h, r});
+    const std::string steps = ReadFile(held / "steps");
+    EXPECT_EQ(steps.find("held up by"), std::string::npos) << steps;
+    // Each item was opened and let go once its own turn came.
+    for (const std::string& item : items)
+        EXPECT_TRUE(StoodUntilItsOwnTurn(steps, item)) << item << ":\n" << steps;
+    EXPECT_EQ(stalemate, Says(held / "steps", "stalemate tossed")) << steps;
+    // Both tables were the same at every turn both logged.
+    const std::vector<std::string> a = Digests(held), b = Digests(moving);
+    ASSERT_GE(std::min(a.size(), b.size()), items.size() * rounds);
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        ASSERT_EQ(a[i], b[i]) << "turn " << i + 1 << "\n" << LogsOf({h, r});
+}
+
 }  // namespace
 
 // Every box and window a player can leave open during another player's turn, on the host and on
-// a remote: a box the player's own command raises (the chat's Start Logging, a menu refused in
-// an Internet game, the question whether to end it), the windows of the menus that hand nothing
-// back (About, Scores and Stats, Speed), and a box a third program's connection raises on the
-// host. The other player
-// holds its turn until the box stands, then plays it: both copies begin the next turn, the same
-// table, while the box is still open.
+// a remote: everything the menus and keys offer (found from the program's menu rows and key
+// tables, every one on the remote here and on the host in the long session below), the chat's
+// title pop-up and its Start Logging with its box, and a box a third program's connection raises
+// on the host. The
+// other player holds its turn until what was opened stands, then plays it: both copies begin
+// the next turn, the same table, while it is still open.
 TEST(AppMachine, ABoxLeftOpenHoldsUpNoTurn) {
     struct Case {
         const char* what;
@@ -43,23 +130,14 @@ TEST(AppMachine, ABoxLeftOpenHoldsUpNoTurn) {
     const Case cases[] = {
         {"the remote's chat log started", false, "logging", "Logging Started"},
         {"the host's chat log started", true, "logging", "Logging Started"},
+        {"the remote's chat pop-up", false, "logging", "Chat"},
         {"the host's refused connection", true, "", "tried to join this game"},
-        {"the remote's Preferences refused", false, "menu 2 2", "until your turn"},
-        {"the host's Game menu refused", true, "menu 1 3", "Please use the Internet Menu"},
-        {"the remote's About", false, "menu 4 8", "frmAbout"},
-        {"the host's Scores and Stats", true, "key F3", "frmScoreStat"},
-        {"the remote's Speed", false, "menu 2 0", "frmSpeed"},
-        {"the host's Card Counter refused", true, "key F8", "Count your own cards"},
-        {"the remote's question whether to end the game", false, "menu 3 0", "want to end"},
-        // Windows that wait for an answer are refused while another player is on turn.
-        {"the remote's Internet Players Setup refused", false, "menu 3 3", "until your turn to"},
-        {"the remote's Save This Game refused", false, "menu 3 4", "until your turn!"},
-        {"the host's Send Saved Internet Game refused", true, "menu 3 5", "until your turn!"},
-        {"the host's Host Setup and Rules refused", true, "menu 3 7", "until your turn to"},
-        {"the host's Restart refused", true, "menu 3 9", "until your turn!"},
-        {"the remote's Add Background refused", false, "menu 2 11", "until your turn!"},
     };
-    ForEachCase(std::size(cases), [&](size_t i) {
+    ForEachCase(std::size(cases) + 1, [&](size_t i) {
+        if (i == std::size(cases)) {
+            SCOPED_TRACE("everything the remote's menus and keys offer");
+            return EveryItemLeftOpen("boxes_remote", false, 1, false);
+        }
         const Case& c = cases[i];
         SCOPED_TRACE(c.what);
         Copies copies("boxes" + std::to_string(i));
@@ -99,4 +177,12 @@ TEST(AppMachine, ABoxLeftOpenHoldsUpNoTurn) {
         EXPECT_FALSE(Says(held / "boxes", c.hold)) << "answered before it was let go";
         std::ofstream(held / "release") << "\n";
     });
+}
+
+// A host's player who keeps opening and closing everything the menus and keys offer during the
+// other player's turns, over many turns, through a stalemate tossed with the key that closes
+// boxes and a new deal: the host replays and answers every play, and its flow comes to rest
+// every time the program does (the copies' own check, which fails the test otherwise).
+TEST(AppMachine, ALongSessionOfBoxesLeftOpenKeepsTheHostInTheGame) {
+    EveryItemLeftOpen("long_session", true, 1, true);
 }

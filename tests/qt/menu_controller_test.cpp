@@ -128,6 +128,8 @@ TEST_F(MenuControllerTest, EscAfterALeftPopUpClosesTheList) {
             QTest::keyClick(popup, Qt::Key_Escape);
     });
     menus.PressRow(13, window.mapToGlobal(QPoint(200, 300)));
+    // The pop-up stands until the Esc reaches it.
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
     Settle();
     ASSERT_NE(menus.DropDown(), nullptr);
     QWindow* focus = QGuiApplication::focusWindow();

@@ -477,10 +477,12 @@ void AppMachine::OpenOnTheirTurn() {
     QTest::mouseClick(title, Qt::RightButton);
 }
 
-// The chat title's pop-up, open: its Start Logging row is chosen.
+// The chat title's pop-up, open: its Start Logging row is chosen, unless the setup holds the
+// pop-up itself open.
 bool AppMachine::ChooseFromPopup() {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu || menu->objectName() != "Chat") return false;
+    if (Held(*menu)) return true;
     for (QAction* action : menu->actions())
         if (action->text() == "Start Logging")
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
