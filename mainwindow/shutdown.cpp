@@ -48,9 +48,10 @@ void RemoveTemporaryFiles(const std::string& appFolder) {
 }
 
 void RemoveUnfinishedWritesOfTheGame(const std::string& folder) {
-    RemoveUnfinishedWrites(folder, {".sav", ".ran", ".rcm", ".avt", ".cmt", ".pms", ".ade",
-                                    "tipofday.txt", "tutorial.txt", ".jpg", ".jpeg", ".gif", ".bmp",
-                                    ".png", ".wav", ".pmw", "damaged_install.lst", "game_end.lst"});
+    RemoveUnfinishedWrites(folder,
+                           {".sav", ".ran", ".rcm", ".avt", ".cmt", ".pms", ".ade", "tipofday.txt",
+                            "tutorial.txt", ".jpg", ".jpeg", ".gif", ".bmp", ".png", ".wav", ".pmw",
+                            "damaged_install.lst", "game_end.lst", "checked.lst"});
 }
 
 bool ExitLeft(Game& g, MainWindowState& w, const Services& sv, ShutdownPort& port,

@@ -7,12 +7,8 @@
 #include "records/folder_lists.h"
 #include "shared/prefs_record.h"
 
-namespace {
-
-// The place now of the picture at `place` before; one taken out gives the place of the next
-// picture kept after it, or the plain mat colour's (the place after the last picture).
-int PlaceNow(int place, const std::vector<std::string>& before,
-             const std::vector<std::string>& now) {
+int BackgroundPlaceNow(int place, const std::vector<std::string>& before,
+                       const std::vector<std::string>& now) {
     const int count = static_cast<int>(before.size()) - 1;
     if (place < 1 || place > count + 1) return place;
     for (int i = place; i <= count; ++i)
@@ -21,8 +17,6 @@ int PlaceNow(int place, const std::vector<std::string>& before,
             return static_cast<int>(at - now.begin());
     return static_cast<int>(now.size());
 }
-
-}  // namespace
 
 bool FollowBackgroundChoices(const std::string& appFolder, const std::vector<std::string>& before,
                              std::string* error) {
@@ -37,7 +31,7 @@ bool FollowBackgroundChoices(const std::string& appFolder, const std::vector<std
         std::copy_n(bytes->begin() + static_cast<long>(at), PrefsRecord::kSize,
                     record.bytes().begin());
         const i16 choice = record.GetI16(PrefsRecord::kBackgroundChoiceAt);
-        const i16 follows = static_cast<i16>(PlaceNow(choice, before, now));
+        const i16 follows = static_cast<i16>(BackgroundPlaceNow(choice, before, now));
         if (follows == choice) continue;
         record.SetI16(PrefsRecord::kBackgroundChoiceAt, follows);
         std::copy(record.bytes().begin(), record.bytes().end(),

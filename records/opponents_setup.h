@@ -111,6 +111,7 @@ class OpponentsSetup {
 
     const SeatPanel& panel() const { return panel_; }
     const SetupLists& lists() const { return parts_.lists; }
+    const MediaCheck& media() const { return parts_.media; }
     const SoundChoices& soundChoices() const { return choices_; }
     int setupPlayers() const { return setupPlayers_; }
     int setupCenters() const { return setupCenters_; }

@@ -82,12 +82,13 @@ QWidget* MakeWidgetOverPaintedTable(const std::string& key, const ControlGeom& c
 BoardShell::BoardShell(BoardShellParts parts, QWidget* parent)
     : layout(parts.screenWidthTwips, parts.largeFonts),
       pictures(parent ? parent->devicePixelRatioF() : 1.0),
-      flash(parts.appFolder),
+      flash(parts.appFolder, parts.media),
       parts_(parts) {
-    view = new TableView(layout.Form(), canvas, pictures, parts.looks, parent);
+    view = new TableView(layout.Form(), canvas, pictures, parts.looks, parts.media, parent);
     board = std::make_unique<QtBoard>(
         QtBoardParts{parts.game, layout, parts.looks, pictures, *view, parts.clock, parts.pump,
-                     parts.sounds, parts.dialogs, parts.appFolder, [this] { ApplyWidgets(); }},
+                     parts.sounds, parts.dialogs, parts.appFolder, [this] { ApplyWidgets(); },
+                     parts.media},
         canvas);
 }
 

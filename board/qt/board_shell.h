@@ -26,6 +26,8 @@ struct BoardShellParts {
     Sounds* sounds = nullptr;
     Dialogs* dialogs = nullptr;
     std::string appFolder;
+    // Told of a picture found damaged as it is shown.
+    const MediaCheck& media;
 };
 
 class BoardShell {

@@ -5,6 +5,7 @@
 #include "board/qt/table_view.h"
 #include "engine/shared_helpers.h"
 #include "platform/file_util.h"
+#include "platform/qt/picture_check.h"
 
 void FlashShow::LoadFrames(const std::string& owner) {
     if (loaded_ && owner_ == owner) return;  // a second show reads nothing
@@ -13,8 +14,8 @@ void FlashShow::LoadFrames(const std::string& owner) {
     // Only a name that can stand in a file name reaches the folder.
     if (!HasBadFileChars(owner))
         for (int n = 1; n <= kFlashFrames; ++n) {
-            frames_[n].load(QString::fromStdString(
-                JoinPath(appFolder_, "Data/PMS/" + FlashFrameFile(owner, n))));
+            frames_[n] = ReadShownPicture(
+                JoinPath(appFolder_, "Data/PMS/" + FlashFrameFile(owner, n)), media_);
             ++framesRead_;
         }
     loaded_ = true;

@@ -10,13 +10,16 @@
 
 #include "board/table_layout.h"
 #include "engine/game.h"
+#include "platform/media_check.h"
 #include "platform/pause.h"
 
 class TableView;
 
 class FlashShow {
   public:
-    explicit FlashShow(std::string appFolder) : appFolder_(std::move(appFolder)) {}
+    // `media` is told of a frame found damaged as it is read.
+    FlashShow(std::string appFolder, const MediaCheck& media)
+        : appFolder_(std::move(appFolder)), media_(media) {}
 
     // `name`: the winning personality; `style`: the number its sound name 0 holds. Returns when
     // the show is over, stopped, or a new game has the turn elsewhere. `loadBackground` repaints
@@ -33,6 +36,7 @@ class FlashShow {
     bool Wait(Game& g, double seconds, Clock& clock, EventPump& pump);
 
     std::string appFolder_;
+    const MediaCheck& media_;
     std::array<QImage, 8> frames_{};
     std::string owner_;
     bool loaded_ = false;

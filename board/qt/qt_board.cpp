@@ -17,6 +17,7 @@
 #include "board/table_design.h"
 #include "engine/shared_helpers.h"
 #include "platform/file_util.h"
+#include "platform/qt/picture_check.h"
 #include "platform/vb_strings.h"
 
 QtBoard::QtBoard(QtBoardParts parts, ModelCanvas& canvas) : parts_(parts), canvas_(canvas) {
@@ -312,7 +313,8 @@ void QtBoard::LoadAvatar(const std::string& fileName) {
     if (!t.Form().IsLoaded("ImgAvatar")) return;
     // A name from a profile or a peer may only name a file inside the avatar folder.
     if (!IsPlainFileName(fileName)) return;
-    const QImage picture(QString::fromStdString(JoinPath(parts_.appFolder, "Avatars/" + fileName)));
+    const QImage picture =
+        ReadShownPicture(JoinPath(parts_.appFolder, "Avatars/" + fileName), parts_.media);
     if (picture.isNull()) return;  // a missing or broken picture leaves the old avatar
     t.FitAvatarPicture(picture.width(), picture.height());
     parts_.view.SetAvatar(picture);
@@ -377,8 +379,8 @@ void QtBoard::LoadBackground() {
     const int i = l.BackgroundIndex;
     if (BackgroundIsPicture(i, l.BackgroundCount) &&
         i < static_cast<int>(l.BackgroundFiles.size()) && IsPlainFileName(l.BackgroundFiles[i]))
-        picture.load(QString::fromStdString(
-            JoinPath(parts_.appFolder, "backgrounds/" + l.BackgroundFiles[i])));
+        picture = ReadShownPicture(
+            JoinPath(parts_.appFolder, "backgrounds/" + l.BackgroundFiles[i]), parts_.media);
     canvas_.SetTableColour(l.MatColor);
     parts_.view.SetBackground(picture, l.StretchBackground);
 }

@@ -14,6 +14,7 @@
 #include "engine/ports/board_port.h"
 #include "platform/dialogs.h"
 #include "platform/hook_check.h"
+#include "platform/media_check.h"
 #include "platform/pause.h"
 #include "platform/sounds.h"
 
@@ -55,6 +56,8 @@ struct QtBoardParts {
     // Puts the layout's labels and buttons onto their widgets: a re-laid table shows its names
     // and messages where its piles now stand.
     std::function<void()> showWidgets;
+    // Told of a picture found damaged as it is shown.
+    const MediaCheck& media;
 };
 
 class QtBoard : public BoardPort {

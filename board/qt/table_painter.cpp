@@ -13,6 +13,7 @@
 #include "board/qt/slap_art.h"
 #include "board/qt/textures.h"
 #include "board/table_design.h"
+#include "platform/qt/picture_check.h"
 
 namespace {
 using Control = std::pair<const std::string, ControlGeom>;
@@ -181,7 +182,10 @@ void PaintImage(QPainter& p, const TableScene& s, const std::string& key, const 
         // The emoticon the player's letter key chose, from the Icons folder.
         const QString file = QString::fromStdString(c.Picture);
         if (!file.isEmpty())
-            scaled.Draw(p, slot, s.pictures.Memo("icon " + file, [&] { return QImage(file); }), r);
+            scaled.Draw(p, slot,
+                        s.pictures.Memo("icon " + file,
+                                        [&] { return ReadShownPicture(c.Picture, s.media); }),
+                        r);
     } else if (key == "imgTip" || key == "imgTipUp") {
         const bool up = key == "imgTipUp";
         scaled.Draw(p, slot,

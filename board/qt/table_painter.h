@@ -9,6 +9,7 @@
 #include "board/model_canvas.h"
 
 class CardPictures;
+class MediaCheck;
 
 struct TableScene {
     const FormModel& form;
@@ -18,7 +19,8 @@ struct TableScene {
     QImage background;  // null: the plain mat colour
     bool stretch = false;
     QImage avatar;
-    bool drawTexts = true;  // labels and buttons (the live window has widgets for them)
+    bool drawTexts = true;    // labels and buttons (the live window has widgets for them)
+    const MediaCheck& media;  // told of an emoticon found damaged as it is painted
 };
 
 void PaintTable(QPainter& p, const TableScene& scene);

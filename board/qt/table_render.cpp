@@ -9,7 +9,7 @@
 #include "board/table_draw.h"
 
 QImage RenderTable(const Game& g, TableLayout& layout, const BoardLooks& looks,
-                   CardPictures& pictures, const RenderExtras& extras) {
+                   CardPictures& pictures, const MediaCheck& media, const RenderExtras& extras) {
     FormModel& form = layout.Form();
     ModelCanvas canvas(form);
     const DrawInputs in{g, looks, layout.DisplayMode, layout.ScreenWidth, layout.LargeFonts};
@@ -19,6 +19,6 @@ QImage RenderTable(const Game& g, TableLayout& layout, const BoardLooks& looks,
     QImage img = BlankImage(w, h, pictures.dpr());
     QPainter p(&img);
     PaintTable(p, TableScene{form, canvas, pictures, looks, extras.background, extras.stretch,
-                             extras.avatar, true});
+                             extras.avatar, true, media});
     return img;
 }

@@ -8,6 +8,7 @@
 #include "engine/game.h"
 
 class CardPictures;
+class MediaCheck;
 
 struct RenderExtras {
     QImage background;  // null: the plain mat colour
@@ -17,4 +18,5 @@ struct RenderExtras {
 
 // Draws the whole table (DrawTable) into the layout's model and paints it.
 QImage RenderTable(const Game& g, TableLayout& layout, const BoardLooks& looks,
-                   CardPictures& pictures, const RenderExtras& extras = {});
+                   CardPictures& pictures, const MediaCheck& media,
+                   const RenderExtras& extras = {});

@@ -11,8 +11,13 @@
 #include "board/qt/textures.h"
 
 TableView::TableView(const FormModel& form, const ModelCanvas& boxes, CardPictures& pictures,
-                     const BoardLooks& looks, QWidget* parent)
-    : QWidget(parent), form_(form), boxes_(boxes), pictures_(pictures), looks_(looks) {
+                     const BoardLooks& looks, const MediaCheck& media, QWidget* parent)
+    : QWidget(parent),
+      form_(form),
+      boxes_(boxes),
+      pictures_(pictures),
+      looks_(looks),
+      media_(media) {
     setObjectName("TableView");
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -81,7 +86,7 @@ void TableView::PaintAll(QPainter& p) const {
                          overlay_.deviceIndependentSize().height() >= height();
     if (!covered)
         PaintTable(p, TableScene{form_, boxes_, pictures_, looks_, background_, stretch_, avatar_,
-                                 drawTexts_});
+                                 drawTexts_, media_});
     if (!overlay_.isNull()) p.drawImage(overlayAt_, overlay_);
 }
 

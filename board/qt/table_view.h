@@ -10,6 +10,7 @@
 #include "board/model_canvas.h"
 
 class CardPictures;
+class MediaCheck;
 
 // The dynamic property holding the narrowest width the table can be drawn at, in pixels; the
 // window keeps at least that width.
@@ -21,7 +22,7 @@ class TableView : public QWidget {
     Q_OBJECT
   public:
     TableView(const FormModel& form, const ModelCanvas& boxes, CardPictures& pictures,
-              const BoardLooks& looks, QWidget* parent = nullptr);
+              const BoardLooks& looks, const MediaCheck& media, QWidget* parent = nullptr);
 
     void SetBackground(const QImage& picture, bool stretch);
     void SetAvatar(const QImage& picture);
@@ -52,6 +53,7 @@ class TableView : public QWidget {
     const ModelCanvas& boxes_;
     CardPictures& pictures_;
     const BoardLooks& looks_;
+    const MediaCheck& media_;
     QImage background_;
     bool stretch_ = false;
     QImage avatar_;

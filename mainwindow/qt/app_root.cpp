@@ -55,6 +55,7 @@ AppRoot::AppRoot(std::string appFolder) : appFolder_(std::move(appFolder)) {
     services_.dialogs = &dialogs_;
     services_.sounds = &sounds_;
     services_.media = &media_;
+    media_.damaged = [this](const std::string& path) { MendDamagedMedia(path); };
     services_.status = &status_;
     services_.net = &net_;
     services_.records = &records_;
@@ -67,9 +68,10 @@ AppRoot::AppRoot(std::string appFolder) : appFolder_(std::move(appFolder)) {
     // program may listen (WatchTurns).
     services_.turnMoment = [](TurnMoment) {};
 
-    board_ = std::make_unique<BoardShell>(BoardShellParts{game_, looks_, 15360, false, clock_,
-                                                          pump_, &sounds_, &dialogs_, appFolder_},
-                                          &window_);
+    board_ =
+        std::make_unique<BoardShell>(BoardShellParts{game_, looks_, 15360, false, clock_, pump_,
+                                                     &sounds_, &dialogs_, appFolder_, media_},
+                                     &window_);
     services_.board = board_->board.get();
     board_->board->SetLayoutFollowers(
         {[this] { engine_.ShowRulesCaption(); }, [this] { services_.status->WildUpdate(); },
@@ -280,6 +282,7 @@ bool AppRoot::Start(const std::vector<std::string>& args, const std::string& sta
     // (a kill, the session ending) completes once start-up has read the profile, as during the
     // rest of start-up, so that nothing unread is written over the player's files.
     HandlerScope starting(state_);
+    shippedFolder_ = stagedFolder;
     recordsWindows_->SetStagedFolder(stagedFolder);
     keys_->SetShippedFolder(stagedFolder);
     profiles_->SetShippedFolder(stagedFolder);
@@ -315,7 +318,7 @@ void AppRoot::TellMissingFiles(ShippedCopies& shipped, bool laterStart) {
 }
 
 void AppRoot::TellDamagedFiles(ShippedCopies& shipped) {
-    std::vector<FileNote> notes = DamagedFiles(appFolder_, shipped, PictureWhole);
+    std::vector<FileNote> notes = DamagedFiles(appFolder_, shipped, PictureLooksWhole);
     if (auto settings = CheckSettingsFile(QtSettingsStore::FilePath())) notes.push_back(*settings);
     const std::vector<std::string> backgrounds = ListBackgrounds(appFolder_);
     std::string text;

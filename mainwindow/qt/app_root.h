@@ -112,6 +112,9 @@ class AppRoot {
     // the game's own copies that are damaged, once.
     void TellMissingFiles(ShippedCopies& shipped, bool laterStart);
     void TellDamagedFiles(ShippedCopies& shipped);
+    // A picture or sound found damaged while the program runs, told and mended.
+    void MendDamagedMedia(const std::string& path);
+    void FollowBackgrounds(const std::vector<std::string>& before);
     void ConnectDealButton();
     void DealClicked();
     void RunNewGame();
@@ -132,6 +135,8 @@ class AppRoot {
     void CloseCounter();
 
     std::string appFolder_;
+    // The game's own copies of its files, which damaged ones are mended from.
+    std::string shippedFolder_;
     Game game_;
     MainWindowState state_;
     BoardLooks looks_;
@@ -141,8 +146,8 @@ class AppRoot {
     QtEventPump pump_;
     Pauser pauser_{clock_, pump_, game_.StopFlag, game_.FlipInProgress};
     QtSettingsStore settings_;
-    QtSounds sounds_;
     QtMediaCheck media_;
+    QtSounds sounds_{media_};
     FrmBrivo window_;
     QtDialogs qtDialogs_{&window_};
     // Every box of the program: one that only tells stands while the flow waits below it.

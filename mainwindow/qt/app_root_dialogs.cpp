@@ -26,7 +26,7 @@ constexpr int kKeyUp = 38;
 
 // The table's background picture, null while the plain mat shows.
 QImage AppRoot::BackgroundPicture() const {
-    return TableBackgroundPicture(looks_, appFolder_);
+    return TableBackgroundPicture(looks_, appFolder_, media_);
 }
 
 void AppRoot::ShowAvatar(bool on) {

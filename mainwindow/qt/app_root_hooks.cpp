@@ -22,6 +22,7 @@
 std::vector<std::string> AppRoot::UnsetHooks() {
     HookCheck check;
     check.In("Services").Need("turnMoment", services_.turnMoment);
+    media_.NeedHooks(check);
     board_->board->NeedHooks(check);
     recordsWindows_->NeedHooks(check);
     main_->NeedHooks(check);

@@ -4,12 +4,14 @@
 #include <QPixmap>
 
 #include "platform/file_util.h"
+#include "platform/qt/picture_check.h"
 
-QImage TableBackgroundPicture(const BoardLooks& looks, const std::string& appFolder) {
+QImage TableBackgroundPicture(const BoardLooks& looks, const std::string& appFolder,
+                              const MediaCheck& media) {
     const int index = looks.BackgroundIndex;
     if (index < 1 || index > looks.BackgroundCount) return {};
     const std::string file = looks.BackgroundFiles[static_cast<size_t>(index)];
-    return QImage(QString::fromStdString(JoinPath(appFolder, "backgrounds/" + file)));
+    return ReadShownPicture(JoinPath(appFolder, "backgrounds/" + file), media);
 }
 
 QWidget* ShowBackgroundWindow(const QImage& picture, QWidget* parent) {

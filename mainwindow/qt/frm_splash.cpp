@@ -7,6 +7,12 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "mainwindow/program_version.h"
+#include "mainwindow/startup_rules.h"
+#include "mainwindow/startup_texts.h"
+#include "platform/file_util.h"
+#include "platform/qt/picture_check.h"
+
 namespace {
 constexpr int kWidth = 460, kHeight = 280;
 
@@ -26,8 +32,9 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int poi
 }
 }  // namespace
 
-FrmSplash::FrmSplash(const QString& backgroundPath, const QString& versionText, QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), background_(backgroundPath) {
+FrmSplash::FrmSplash(const QImage& background, const QString& versionText, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
+      background_(QPixmap::fromImage(background)) {
     setObjectName("frmSplash");
     setFixedSize(kWidth, kHeight);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -78,4 +85,10 @@ bool FrmSplash::eventFilter(QObject* watched, QEvent* e) {
         return true;
     }
     return QWidget::eventFilter(watched, e);
+}
+
+FrmSplash* NewSplash(const std::string& appFolder, const MediaCheck& media) {
+    return new FrmSplash(
+        ReadShownPicture(JoinPath(appFolder, start_files::kSplashPicture), media),
+        QString::fromStdString(SplashVersionText(kVersionMajor, kVersionMinor, kVersionRevision)));
 }

@@ -1,7 +1,11 @@
 #pragma once
 // The splash window shown while the program starts: the table's background picture, the name,
 // the version and the notices. A key press or a click on its frame closes it early.
+#include <QImage>
 #include <QWidget>
+#include <string>
+
+#include "platform/media_check.h"
 
 class QFrame;
 class QLabel;
@@ -9,8 +13,8 @@ class QLabel;
 class FrmSplash : public QWidget {
     Q_OBJECT
   public:
-    // `backgroundPath` is the table picture tiled behind the frame (plain green without it).
-    FrmSplash(const QString& backgroundPath, const QString& versionText, QWidget* parent = nullptr);
+    // `background` is the table picture tiled behind the frame (plain green when null).
+    FrmSplash(const QImage& background, const QString& versionText, QWidget* parent = nullptr);
 
     QLabel* LblVersion() const { return version_; }
     // The line start-up fills as it goes.
@@ -27,3 +31,7 @@ class FrmSplash : public QWidget {
     QLabel* version_;
     QLabel* status_;
 };
+
+// The splash of this version of the program over the table's own picture; a picture found
+// damaged is told to `media`, which puts the game's own copy back.
+FrmSplash* NewSplash(const std::string& appFolder, const MediaCheck& media);

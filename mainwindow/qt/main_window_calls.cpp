@@ -7,6 +7,7 @@
 #include "mainwindow/startup_texts.h"
 #include "platform/cpu_speed.h"
 #include "platform/file_util.h"
+#include "platform/qt/picture_check.h"
 #include "records/folder_lists.h"
 #include "records/preferences.h"
 #include "records/qt/frm_welcome.h"
@@ -31,7 +32,7 @@ bool SignIn(const MainWindowCallParts& p) {
     w.knownPlayers = p.profileState.KnownPlayers;
     // From the Game menu a player is already signed in and may keep playing as before.
     w.someoneSignedIn = p.profileState.PlayerRecNum >= 2 && p.profileState.ProfileLoaded;
-    w.background = QImage(QString::fromStdString(BackgroundPicture(p)));
+    w.background = ReadShownPicture(BackgroundPicture(p), *p.services.media);
     w.matColor = p.looks.MatColor;
     w.fontColor = p.looks.FontColor;
     w.dialogs = p.services.dialogs;

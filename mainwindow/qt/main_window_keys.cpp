@@ -18,6 +18,7 @@
 #include "mainwindow/startup_rules.h"
 #include "mainwindow/startup_texts.h"
 #include "platform/file_util.h"
+#include "platform/qt/picture_check.h"
 #include "records/qt/records_windows.h"
 
 MainWindowKeys::MainWindowKeys(MainWindowKeysParts parts, KeyCommandCalls menus) : p_(parts) {
@@ -68,16 +69,14 @@ KeyCommandCalls MainWindowKeys::WindowCalls(KeyCommandCalls c) {
     };
     // Ctrl+F5: the splash window again, until a key or a click closes it.
     c.showSplash = [p] {
-        auto* splash = new FrmSplash(
-            QString::fromStdString(JoinPath(p.game.AppFolder, start_files::kSplashPicture)),
-            QString::fromStdString(
-                SplashVersionText(kVersionMajor, kVersionMinor, kVersionRevision)));
+        FrmSplash* splash = NewSplash(p.game.AppFolder, *p.services.media);
         splash->setAttribute(Qt::WA_DeleteOnClose);
         splash->show();
     };
     // Ctrl+F9: the table's background picture in a window of its own.
     c.showBackgroundWindow = [p] {
-        ShowBackgroundWindow(TableBackgroundPicture(p.looks, p.game.AppFolder), &p.window);
+        ShowBackgroundWindow(TableBackgroundPicture(p.looks, p.game.AppFolder, *p.services.media),
+                             &p.window);
     };
     c.flash = [p] {
         if (p.services.window) p.services.window->Flash(p.game.Opp[1].Name);

@@ -41,10 +41,7 @@ bool MainWindow::Form_Load(const std::vector<std::string>& args, bool firstStart
     HandlerScope running(p_.state);
     try {
         g.DevMode = VbBool(IsDevModeSwitch(args));
-        splash_ = std::make_unique<FrmSplash>(
-            QString::fromStdString(JoinPath(g.AppFolder, start_files::kSplashPicture)),
-            QString::fromStdString(
-                SplashVersionText(kVersionMajor, kVersionMinor, kVersionRevision)));
+        splash_.reset(NewSplash(g.AppFolder, *p_.services.media));
         splash_->show();
         QApplication::processEvents();
 

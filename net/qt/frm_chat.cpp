@@ -21,6 +21,7 @@
 #include <QWindow>
 
 #include "board/qt/form_skin.h"
+#include "platform/qt/picture_check.h"
 #include "platform/qt/standing_popup.h"
 #include "records/qt/dialog_widgets.h"
 
@@ -104,6 +105,7 @@ FrmChat::FrmChat(ChatWindowParts parts, QWidget* parent)
     // layer: there it stood over the boxes the program raises, covering their title bars.
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
       room_(parts.appFolder, parts.link, parts.sounds, parts.dialogs, parts.seq),
+      media_(parts.media),
       wood_(parts.wood) {
     setObjectName("frmChat");
     setWindowTitle("Chat");
@@ -278,16 +280,16 @@ void FrmChat::Refresh() {
     if (text2_->text().toStdString() != room_.input()) text2_->setText(Q(room_.input()));
 
     const std::string picture = room_.EmoticonPicture();
-    QPixmap icon;
-    if (!picture.empty()) icon.load(Q(picture));
-    imgIcon_->setPixmap(icon.isNull() ? QPixmap()
-                                      : icon.scaledToHeight(24, Qt::SmoothTransformation));
+    const QImage icon = picture.empty() ? QImage() : ReadShownPicture(picture, media_);
+    imgIcon_->setPixmap(
+        icon.isNull() ? QPixmap()
+                      : QPixmap::fromImage(icon.scaledToHeight(24, Qt::SmoothTransformation)));
     imgIcon_->setVisible(!picture.empty());
 
     // The emoticons are listed with their pictures.
     const QString icons = Q(room_.EmoticonFolder());
-    auto fill = [](QListWidget* list, const std::vector<ChatRoom::ListEntry>& entries,
-                   const QString& pictures) {
+    auto fill = [this](QListWidget* list, const std::vector<ChatRoom::ListEntry>& entries,
+                       const QString& pictures) {
         if (list->count() == static_cast<int>(entries.size())) {
             bool same = true;
             for (int i = 0; i < list->count() && same; ++i)
@@ -298,7 +300,8 @@ void FrmChat::Refresh() {
         for (const auto& e : entries) {
             auto* item = new QListWidgetItem(Q(e.name), list);
             if (!pictures.isEmpty() && !e.file.empty())
-                item->setIcon(QIcon(pictures + "/" + Q(e.file)));
+                item->setIcon(QIcon(QPixmap::fromImage(
+                    ReadShownPicture((pictures + "/" + Q(e.file)).toStdString(), media_))));
         }
     };
     fill(lstWavs_, room_.soundList(), QString());

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "net/chat_room.h"
+#include "platform/media_check.h"
 #include "platform/qt/keep_on_top.h"
 
 class QLabel;
@@ -24,6 +25,7 @@ struct ChatWindowParts {
     Dialogs& dialogs;
     ChatSeq& seq;
     ChatSoundSet& soundSets;
+    const MediaCheck& media;  // told of an emoticon found damaged as it is shown
     CannedPhrases phrases{};
     std::array<std::string, 3> opponents{};  // the three opponents' names
     bool wood = true;                        // the dialogs' skin
@@ -68,6 +70,7 @@ class FrmChat : public QWidget {
     void Drag();
 
     ChatRoom room_;
+    const MediaCheck& media_;
     bool wood_;
     KeepOnTop keep_;
     bool small_ = false;

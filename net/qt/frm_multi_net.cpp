@@ -24,11 +24,12 @@ QString Q(const std::string& s) {
 
 }  // namespace
 
-FrmMultiNET::FrmMultiNET(NetPlayersParts parts, std::function<void(QWidget*)> changeSounds,
-                         QWidget* parent)
+FrmMultiNET::FrmMultiNET(NetPlayersParts parts, const MediaCheck& media,
+                         std::function<void(QWidget*)> changeSounds, QWidget* parent)
     : QDialog(parent),
       setup_(parts),
       appFolder_(parts.game.AppFolder),
+      media_(media),
       changeSounds_(std::move(changeSounds)) {
     setObjectName("frmMultiNET");
     setWindowTitle("Internet Players Setup");
@@ -195,7 +196,7 @@ void FrmMultiNET::Refresh() {
     const int avatars = static_cast<int>(setup_.lists().avatars.size()) - 1;
     hScrollAvatar_->setRange(avatars > 0 ? 1 : 0, std::max(avatars, 0));
     hScrollAvatar_->setValue(p.avatar);
-    const QPixmap picture = AvatarPixmap(appFolder_, p.avatarFile, kAvatarBox);
+    const QPixmap picture = AvatarPixmap(appFolder_, p.avatarFile, kAvatarBox, media_);
     if (picture.isNull())
         imgOppAvatar_->clear();
     else

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "net/net_players_setup.h"
+#include "platform/media_check.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,8 +22,9 @@ class FrmMultiNET : public QDialog {
     Q_OBJECT
   public:
     // `changeSounds` opens the chat sound sets ("Change Sounds") over this window.
-    FrmMultiNET(NetPlayersParts parts, std::function<void(QWidget*)> changeSounds,
-                QWidget* parent = nullptr);
+    // `media` is told of a picture found damaged as it is shown.
+    FrmMultiNET(NetPlayersParts parts, const MediaCheck& media,
+                std::function<void(QWidget*)> changeSounds, QWidget* parent = nullptr);
 
     // NetSetupDone: the player closed the window (Done, Cancel or the close box).
     bool setupDone() const { return setupDone_; }
@@ -42,6 +44,7 @@ class FrmMultiNET : public QDialog {
 
     NetPlayersSetup setup_;
     std::string appFolder_;
+    const MediaCheck& media_;
     std::function<void(QWidget*)> changeSounds_;
     bool setupDone_ = false;
     bool refreshing_ = false;

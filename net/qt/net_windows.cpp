@@ -77,7 +77,7 @@ bool NetWindows::ShowPlayersSetup() {
         chat_->SetPhrases(lines);
     };
     FrmMultiNET form(
-        parts, [this](QWidget* over) { ChangeSounds(over); }, p_.window);
+        parts, *p_.engine.sv.media, [this](QWidget* over) { ChangeSounds(over); }, p_.window);
     form.exec();
     return form.setupDone();
 }
@@ -98,8 +98,8 @@ FrmChat* NetWindows::OpenChat(ChatLink& link) {
     Game& g = G(p_);
     CannedPhrases opponentLines{};
     for (int i = 1; i <= 20; ++i) opponentLines[static_cast<size_t>(i)] = g.Opp[1].Comments[i];
-    ChatWindowParts parts{g.AppFolder,           link,       *p_.engine.sv.sounds,
-                          *p_.engine.sv.dialogs, p_.chatSeq, soundSets_};
+    ChatWindowParts parts{g.AppFolder, link,       *p_.engine.sv.sounds, *p_.engine.sv.dialogs,
+                          p_.chatSeq,  soundSets_, *p_.engine.sv.media};
     parts.phrases =
         ChatPhrases(g.AppFolder, p_.profile.PlayerPrefs.Seats[0].Comments, opponentLines);
     parts.opponents = {g.Opp[1].Name, g.Opp[2].Name, g.Opp[3].Name};

@@ -1,6 +1,5 @@
 #include "platform/qt/qt_media_check.h"
 
-#include "platform/file_util.h"
 #include "platform/qt/picture_check.h"
 #include "platform/wave_check.h"
 
@@ -9,6 +8,5 @@ bool QtMediaCheck::PictureWhole(const std::string& path) const {
 }
 
 bool QtMediaCheck::SoundWhole(const std::string& path) const {
-    const auto bytes = ReadWholeFile(path);
-    return bytes && WaveSoundWhole(*bytes);
+    return WaveFileWhole(path);
 }

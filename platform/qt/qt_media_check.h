@@ -1,9 +1,18 @@
 #pragma once
 // Pictures read as the window reads them; sounds as the whole WAV sounds the sound player plays.
+#include <functional>
+
+#include "platform/hook_check.h"
 #include "platform/media_check.h"
 
 class QtMediaCheck : public MediaCheck {
   public:
+    void NeedHooks(HookCheck& check) const { check.In("QtMediaCheck").Need("damaged", damaged); }
+
     bool PictureWhole(const std::string& path) const override;
     bool SoundWhole(const std::string& path) const override;
+    void Damaged(const std::string& path) const override { damaged(path); }
+
+    // Tells and mends a damaged file: the program's root sets it.
+    std::function<void(const std::string& path)> damaged;
 };

@@ -9,16 +9,21 @@
 #include <QTimer>
 #include <QUrl>
 
-QtSounds::QtSounds() {
+QtSounds::QtSounds(const MediaCheck& media) : media_(media) {
     haveDevice_ = !QMediaDevices::audioOutputs().isEmpty();
 }
 
 QtSounds::~QtSounds() = default;
 
 void QtSounds::PlaySound(const std::string& path, bool wait) {
-    if (!haveDevice_) return;
     const QString file = QString::fromStdString(path);
     if (!QFileInfo(file).isFile()) return;
+    // The file's damage is told whether or not this machine can play it.
+    if (!media_.SoundWhole(path)) {
+        media_.Damaged(path);
+        if (!media_.SoundWhole(path)) return;
+    }
+    if (!haveDevice_) return;
     // Finished effects are dropped here rather than in a signal handler, which keeps playback
     // free of object-lifetime races.
     std::erase_if(playing_, [](const auto& e) {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/file_util.h"
+#include "platform/qt/picture_check.h"
 
 QColor VbQColor(i32 colour) {
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
@@ -120,12 +121,13 @@ void FillList(QComboBox* box, const std::vector<std::string>& items) {
     for (const std::string& s : items) box->addItem(QString::fromStdString(s));
 }
 
-QPixmap AvatarPixmap(const std::string& appFolder, const std::string& file, int box) {
+QPixmap AvatarPixmap(const std::string& appFolder, const std::string& file, int box,
+                     const MediaCheck& media) {
     QImage img;
     if (!file.empty()) {
         const std::string folder = JoinPath(appFolder, "Avatars");
         if (auto real = FindNoCase(folder, file))
-            img.load(QString::fromStdString(JoinPath(folder, *real)));
+            img = ReadShownPicture(JoinPath(folder, *real), media);
     }
     if (img.isNull()) return QPixmap();
     return QPixmap::fromImage(img.scaled(box, box, Qt::KeepAspectRatio, Qt::SmoothTransformation));

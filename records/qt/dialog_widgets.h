@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/media_check.h"
 #include "platform/vb_types.h"
 
 class QBoxLayout;
@@ -59,5 +60,7 @@ QComboBox* NewList(const char* name, QWidget* parent);
 void FillList(QComboBox* box, const std::vector<std::string>& items);
 
 // The picture `file` of the program folder's Avatars folder (its name matched without regard to
-// case), scaled to fit a square of `box` pixels; a null pixmap when there is none.
-QPixmap AvatarPixmap(const std::string& appFolder, const std::string& file, int box);
+// case), scaled to fit a square of `box` pixels; a null pixmap when there is none. One found
+// damaged is told to `media`, which mends it.
+QPixmap AvatarPixmap(const std::string& appFolder, const std::string& file, int box,
+                     const MediaCheck& media);

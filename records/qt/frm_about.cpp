@@ -35,7 +35,7 @@ FrmAbout::FrmAbout(AboutParts parts, QWidget* parent) : QDialog(parent), parts_(
 
     picIcon_ = new QLabel(this);
     picIcon_->setObjectName("picIcon");
-    picIcon_->setPixmap(BrivoPicture(app, 64));
+    picIcon_->setPixmap(BrivoPicture(app, 64, parts_.media));
     picIcon_->setToolTip("special credits");
     picIcon_->setCursor(Qt::PointingHandCursor);
     picIcon_->installEventFilter(this);

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <string>
 
+#include "platform/media_check.h"
 #include "platform/sounds.h"
 
 class QLabel;
@@ -14,6 +15,7 @@ struct AboutParts {
     int minor = 0;
     int revision = 0;
     Sounds* sounds = nullptr;
+    const MediaCheck& media;  // told of Brivo's picture found damaged
 };
 
 // "Version  8. 4. 0": each number as the runtime writes it, with its leading blank.

@@ -292,7 +292,7 @@ void FrmMulti::Refresh() {
 }
 
 void FrmMulti::ShowAvatar(const std::string& file) {
-    const QPixmap picture = AvatarPixmap(appFolder_, file, kAvatarBox);
+    const QPixmap picture = AvatarPixmap(appFolder_, file, kAvatarBox, setup_.media());
     if (picture.isNull())
         imgOppAvatar_->clear();  // a missing picture leaves the box empty
     else

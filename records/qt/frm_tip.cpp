@@ -26,7 +26,7 @@ FrmTip::FrmTip(TipParts parts, QWidget* parent) : QDialog(parent), parts_(std::m
     paper.setColor(QPalette::WindowText, Qt::black);
     picture1->setPalette(paper);
     auto* brivo = new QLabel(picture1);
-    brivo->setPixmap(BrivoPicture(parts_.appFolder, 72));
+    brivo->setPixmap(BrivoPicture(parts_.appFolder, 72, parts_.media));
     brivo->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     auto* label1 = new QLabel("Advice from Brivo...", picture1);
     label1->setObjectName("Label1");

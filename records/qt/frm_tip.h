@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/media_check.h"
 #include "platform/settings_store.h"
 #include "records/tip_book.h"
 
@@ -20,6 +21,7 @@ struct TipParts {
     bool showAtStartup = true;
     // Opens the help; without it the Help button is hidden.
     std::function<void()> showHelp;
+    const MediaCheck& media;  // told of Brivo's picture found damaged
 };
 
 class FrmTip : public QDialog {

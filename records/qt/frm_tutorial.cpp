@@ -57,7 +57,7 @@ FrmTutorial::FrmTutorial(TutorialParts parts, QWidget* parent)
 
     picture1_ = new QLabel(this);
     picture1_->setObjectName("Picture1");
-    picture1_->setPixmap(BrivoPicture(parts_.g.AppFolder, 64));
+    picture1_->setPixmap(BrivoPicture(parts_.g.AppFolder, 64, *parts_.sv.media));
     picture1_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     lblTipText_ = new QLabel(this);
     lblTipText_->setObjectName("lblTipText");

@@ -116,7 +116,7 @@ void RecordsWindows::ShowCustomComments() {
 
 void RecordsWindows::ShowTips(bool showAtStartup) {
     if (Raise(tips_)) return;
-    TipParts parts{p_.g.AppFolder, p_.sv.settings, showAtStartup, {}};
+    TipParts parts{p_.g.AppFolder, p_.sv.settings, showAtStartup, {}, *p_.sv.media};
     if (p_.showHelp) parts.showHelp = [this] { p_.showHelp(""); };
     tips_ = new FrmTip(std::move(parts), p_.window);
     tips_->setAttribute(Qt::WA_DeleteOnClose);
@@ -125,7 +125,7 @@ void RecordsWindows::ShowTips(bool showAtStartup) {
 
 void RecordsWindows::ShowAbout() {
     OpenWindow(*new FrmAbout({p_.g.AppFolder, p_.versionMajor, p_.versionMinor, p_.versionRevision,
-                              p_.sv.sounds},
+                              p_.sv.sounds, *p_.sv.media},
                              p_.window),
                p_.flowWaits());
 }

@@ -17,9 +17,10 @@ namespace {
 struct ShellOnWindow {
     ShellOnWindow(Game& g, BoardLooks& looks, int screenTwips = 15360)
         : shell({g, looks, screenTwips, false, clock, pump, nullptr, nullptr,
-                 dir.path().toStdString()},
+                 dir.path().toStdString(), media},
                 &window) {}
     QTemporaryDir dir;
+    ScriptedMediaCheck media;
     ManualClock clock;
     InstantPump pump{clock};
     QWidget window;

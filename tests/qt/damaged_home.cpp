@@ -9,6 +9,9 @@
 #include <random>
 #include <set>
 
+#include "board/background_choice.h"
+#include "board/qt/board_shell.h"
+#include "board/qt/qt_board.h"
 #include "engine/personality.h"
 #include "engine/snapshot_codec.h"
 #include "net/net_avatars.h"
@@ -157,13 +160,63 @@ void SettingsAndDesktopIn(const std::string& root) {
     qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(root + "/cache"));
 }
 
-void RunDamagedFiles(const std::string& home, const std::vector<DamagedFile>& files,
+namespace {
+
+// The folder every case starts from, made in `home`.
+std::string Prepared(const std::string& home,
                      const std::function<void(const std::string& folder)>& more) {
-    const DesktopFolders restored;
     const std::string prepared = home + "/Prepared";
     SettingsAndDesktopIn(prepared);
     PrepareHome(prepared);
     if (more) more(prepared);
+    return prepared;
+}
+
+void Damage(const DamagedFile& file, const std::string& kind, const std::string& path) {
+    if (kind == kSpoilt)
+        file.spoil(path);
+    else
+        Spoil(kind, path, file.cutAt != 0 ? file.cutAt : fs::file_size(path) / 2);
+}
+
+// The run told the damage of `file` once, as its table says, and kept the damaged bytes beside
+// it; what the program uses in its place is as `check` says.
+void ExpectToldOnce(ProgramRun& run, const DamagedFile& file, const std::string& kind,
+                    const std::string& folder, const std::optional<std::string>& damaged,
+                    bool silent) {
+    const std::string all = run.boxes.empty() ? "" : run.boxes.front().text;
+    const std::string name = fs::path(file.rel).filename().string();
+    EXPECT_EQ(run.BoxesWith(name), silent ? 0 : 1) << all;
+    if (auto told = file.told.find(kind); told != file.told.end()) {
+        EXPECT_EQ(run.BoxesWith(told->second), 1) << told->second << " in\n" << all;
+    }
+    // The damaged file is kept beside it as it was, and the player told where.
+    const std::string copy = std::string(file.rel) + ".damaged";
+    const bool kept = file.ours && !silent && damaged && !damaged->empty();
+    EXPECT_EQ(ReadWholeFile(JoinPath(folder, copy)), kept ? damaged : std::optional<std::string>());
+    if (kept) {
+        EXPECT_EQ(run.BoxesWith("The damaged file is kept as " + copy + "."), 1);
+    }
+    file.check(run, folder, kind);
+}
+
+// A start after the damage was answered says nothing, and the file's answer holds.
+void ExpectQuietStart(const DamagedFile& file, const std::string& kind, const std::string& folder) {
+    ProgramRun again;
+    SignIn(again, "Bea");
+    ASSERT_TRUE(again.Start(folder));
+    QApplication::processEvents();
+    EXPECT_TRUE(again.boxes.empty()) << again.boxes.front().text;
+    file.check(again, folder, kind);
+    again.Close();
+}
+
+}  // namespace
+
+void RunDamagedFiles(const std::string& home, const std::vector<DamagedFile>& files,
+                     const std::function<void(const std::string& folder)>& more) {
+    const DesktopFolders restored;
+    const std::string prepared = Prepared(home, more);
     SettingsAndDesktopIn(home + "/Undamaged");
     const std::set<std::string> written = WrittenByARun(prepared, home + "/Undamaged");
     int n = 0;
@@ -175,10 +228,7 @@ void RunDamagedFiles(const std::string& home, const std::vector<DamagedFile>& fi
             fs::copy(prepared, folder, fs::copy_options::recursive);
             SettingsAndDesktopIn(folder);
             const std::string path = JoinPath(folder, file.rel);
-            if (kind == kSpoilt)
-                file.spoil(path);
-            else
-                Spoil(kind, path, file.cutAt);
+            Damage(file, kind, path);
             const std::optional<std::string> damaged = ReadWholeFile(path);
             const auto before = FilesOf(folder);
             const bool silent = file.silentWhen.find(kind) != std::string::npos;
@@ -187,21 +237,7 @@ void RunDamagedFiles(const std::string& home, const std::vector<DamagedFile>& fi
                 SignIn(run, "Bea");
                 ASSERT_TRUE(run.Start(folder));
                 QApplication::processEvents();
-                const std::string all = run.boxes.empty() ? "" : run.boxes.front().text;
-                const std::string name = fs::path(file.rel).filename().string();
-                EXPECT_EQ(run.BoxesWith(name), silent ? 0 : 1) << all;
-                if (auto told = file.told.find(kind); told != file.told.end()) {
-                    EXPECT_EQ(run.BoxesWith(told->second), 1) << told->second << " in\n" << all;
-                }
-                // The damaged file is kept beside it as it was, and the player told where.
-                const std::string copy = std::string(file.rel) + ".damaged";
-                const bool kept = file.ours && !silent && damaged && !damaged->empty();
-                EXPECT_EQ(ReadWholeFile(JoinPath(folder, copy)),
-                          kept ? damaged : std::optional<std::string>());
-                if (kept) {
-                    EXPECT_EQ(run.BoxesWith("The damaged file is kept as " + copy + "."), 1);
-                }
-                file.check(run, folder, kind);
+                ExpectToldOnce(run, file, kind, folder, damaged, silent);
                 run.Close();
             }
             // Nothing else is lost: every other file is as it was, but for those any run writes.
@@ -212,14 +248,64 @@ void RunDamagedFiles(const std::string& home, const std::vector<DamagedFile>& fi
                 EXPECT_TRUE(now != after.end() && now->second == bytes)
                     << rel << " lost or changed";
             }
-            ProgramRun again;
-            SignIn(again, "Bea");
-            ASSERT_TRUE(again.Start(folder));
-            QApplication::processEvents();
-            EXPECT_TRUE(again.boxes.empty()) << again.boxes.front().text;
-            file.check(again, folder, kind);
-            again.Close();
+            ExpectQuietStart(file, kind, folder);
             if (::testing::Test::HasFailure()) return;
         }
     }
+}
+
+void RunDamagedWhileRunning(const std::string& home, const std::vector<DamagedFile>& files,
+                            const std::function<void(const std::string& folder)>& more) {
+    const DesktopFolders restored;
+    const std::string prepared = Prepared(home, more);
+    int n = 0;
+    for (const DamagedFile& file : files) {
+        for (const std::string kind : kKinds) {
+            if (kind == "missing") continue;  // a file taken away is no damage to tell
+            SCOPED_TRACE(std::string(file.rel) + " " + kind + " while running");
+            const std::string folder = home + "/Running" + std::to_string(++n);
+            fs::copy(prepared, folder, fs::copy_options::recursive);
+            SettingsAndDesktopIn(folder);
+            const std::string path = JoinPath(folder, file.rel);
+            {
+                ProgramRun run;
+                SignIn(run, "Bea");
+                ASSERT_TRUE(run.Start(folder));
+                QApplication::processEvents();
+                ASSERT_TRUE(run.boxes.empty()) << run.boxes.front().text;
+                Damage(file, kind, path);
+                const std::optional<std::string> damaged = ReadWholeFile(path);
+                file.show(run);
+                // The box comes once the handler that showed or played the file has returned.
+                for (int i = 0;
+                     i < 40 && run.BoxesWith(fs::path(file.rel).filename().string()) == 0; ++i)
+                    QTest::qWait(5);
+                ExpectToldOnce(run, file, kind, folder, damaged, false);
+                run.Close();
+            }
+            ExpectQuietStart(file, kind, folder);
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+}
+
+void CycleBackgroundTo(ProgramRun& run, const std::string& file) {
+    const BoardLooks& looks = run.root->Board().board->Inputs().looks;
+    // The presses it takes, counted before the first: a picture found damaged as it is shown
+    // goes from the list, and the table's choice with it.
+    const std::vector<std::string> files = looks.BackgroundFiles;
+    const int count = looks.BackgroundCount;
+    int steps = 0;
+    for (int i = looks.BackgroundIndex; !(BackgroundIsPicture(i, count) && files[i] == file);
+         i = NextBackgroundIndex(i, count, 40))
+        ASSERT_LE(++steps, count + 1) << file << " is not among the backgrounds";
+    for (int i = 0; i < steps; ++i) PressKey(run, Qt::Key_Down);
+}
+
+void PressKey(ProgramRun& run, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget& window = run.root->Window();
+    window.activateWindow();
+    for (int i = 0; i < 400 && !window.isActiveWindow(); ++i) QTest::qWait(5);
+    ASSERT_TRUE(window.isActiveWindow());
+    QTest::keyClick(window.windowHandle(), key, modifiers);
 }

@@ -43,7 +43,7 @@ void SpoilText(const std::string& path, size_t size, long n, size_t offset);
 
 struct DamagedFile {
     const char* rel;
-    size_t cutAt;                                   // the file ends there once cut
+    size_t cutAt;  // the file ends there once cut; 0: at half its size
     std::function<void(const std::string&)> spoil;  // one record or line made to fail its checks
     // What the program uses in place of the file, checked after each of the two starts.
     std::function<void(ProgramRun& run, const std::string& folder, const std::string& kind)> check;
@@ -55,6 +55,8 @@ struct DamagedFile {
     bool ours = true;
     // Another file the program writes anew as it answers the damage (a choice that gives way).
     std::string alters = "";
+    // For damage made while the program runs: what a player does that shows or plays the file.
+    std::function<void(ProgramRun& run)> show = {};
 };
 
 // The desktop's data and cache folders are the test's own again when this goes.
@@ -77,6 +79,19 @@ void SettingsAndDesktopIn(const std::string& root);
 // ("config/") and the player's own data and cache folders of the desktop ("share/", "cache/").
 void RunDamagedFiles(const std::string& home, const std::vector<DamagedFile>& files,
                      const std::function<void(const std::string& folder)>& more = {});
+
+// Each kind of damage but "missing" on each file, made while the program runs, after a start that
+// found the folder sound: the file's `show` then shows or plays it as a player would. The damage
+// is told once, the damaged file kept beside it as at a start, `check` holds, and a start after
+// that says nothing.
+void RunDamagedWhileRunning(const std::string& home, const std::vector<DamagedFile>& files,
+                            const std::function<void(const std::string& folder)>& more = {});
+
+// A key pressed while the main window has the keyboard, as the platform hands it over.
+void PressKey(ProgramRun& run, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Steps through the table backgrounds with the Down key, as a player does, until the table shows
+// `file`.
+void CycleBackgroundTo(ProgramRun& run, const std::string& file);
 
 // The bytes of records `first` to `last` of the file `rel` in `folder`.
 std::string Records(const std::string& folder, const char* rel, size_t size, size_t first,

@@ -13,7 +13,11 @@
 #include "board/qt/card_pictures.h"
 #include "board/qt/cls_dll.h"
 #include "board/qt/qt_board.h"
+#include "board/qt/table_view.h"
+#include "mainwindow/command_gate.h"
+#include "mainwindow/qt/menu_controller.h"
 #include "platform/file_util.h"
+#include "platform/gif_writer.h"
 #include "platform/qt/picture_check.h"
 #include "platform/wave_check.h"
 #include "records/folder_lists.h"
@@ -59,6 +63,45 @@ void SpoilGif(const std::string& path) {
 }
 void SpoilWave(const std::string& path) {
     Change(path, [](std::string& b) { b[22] = b[23] = '\0'; });
+}
+// A BMP's pixels of no size.
+void SpoilBmp(const std::string& path) {
+    Change(path, [](std::string& b) { b[28] = b[29] = '\0'; });
+}
+
+// A copy of the picture `from` as a GIF (written by the game's own encoder) or a BMP.
+void WriteAs(const std::string& from, const std::string& to) {
+    const QImage picture(QString::fromStdString(from));
+    ASSERT_FALSE(picture.isNull()) << from;
+    if (!QString::fromStdString(to).endsWith(".gif", Qt::CaseInsensitive)) {
+        ASSERT_TRUE(picture.save(QString::fromStdString(to), "BMP"));
+        return;
+    }
+    const QImage indexed = picture.convertToFormat(QImage::Format_Indexed8);
+    IndexedPicture gif{indexed.width(), indexed.height(), {}, {}, -1};
+    for (const QRgb c : indexed.colorTable()) gif.palette.push_back(c & 0xFFFFFF);
+    for (int y = 0; y < indexed.height(); ++y)
+        gif.pixels.insert(gif.pixels.end(), indexed.constScanLine(y),
+                          indexed.constScanLine(y) + indexed.width());
+    ASSERT_TRUE(WriteFileAtomically(to, EncodeGif(gif), nullptr));
+}
+
+// Ada's table shows Walnut, a background listed after the player's own.
+void ChooseWalnut(const std::string& folder) {
+    const auto backgrounds = ListBackgrounds(folder);
+    const auto walnut = std::find(backgrounds.begin(), backgrounds.end(), "Walnut.jpg");
+    ASSERT_NE(walnut, backgrounds.end());
+    const std::string prefs = JoinPath(folder, "Data/Prefs.sav");
+    auto records = ReadAllRecords<PrefsRecord>(prefs).value();
+    records[1].BackgroundChoice = static_cast<i16>(walnut - backgrounds.begin());
+    ASSERT_TRUE(WriteAllRecords(prefs, records));
+}
+
+void ShowsWalnut(ProgramRun& run) {
+    const BoardLooks& looks = run.root->Board().board->Inputs().looks;
+    const size_t shown = static_cast<size_t>(looks.BackgroundIndex);
+    ASSERT_LT(shown, looks.BackgroundFiles.size());
+    EXPECT_EQ(looks.BackgroundFiles[shown], "Walnut.jpg");
 }
 
 size_t HalfOf(const char* rel) {
@@ -108,7 +151,8 @@ DamagedFile Added(
         [rel, listed, used](ProgramRun& run, const std::string& folder, const std::string& kind) {
             EXPECT_FALSE(fs::exists(JoinPath(folder, rel)));
             const std::vector<std::string> offered = listed(folder);
-            EXPECT_EQ(std::count(offered.begin(), offered.end(), "Mine.jpg"), 0);
+            const std::string name = fs::path(rel).filename().string();
+            EXPECT_EQ(std::count(offered.begin(), offered.end(), name), 0);
             // One the player took away is no damage the game sees.
             if (kind != "missing") used(run);
         },
@@ -149,30 +193,38 @@ TEST(DamagedFiles, PicturesAreNeverShownBlank) {
         Shipped("Icons/Wink.gif", true, SpoilGif),
         Shipped("Data/PMS/Brivo1.png", true, SpoilPng),
         Added("Avatars/Mine.jpg", true, HalfOf("Avatars/Ruun.jpg"), SpoilJpeg),
-        // Ada's table shows Walnut, a background listed after hers.
-        Added(
-            "backgrounds/Mine.jpg", true, HalfOf("backgrounds/Slate.jpg"), SpoilJpeg,
-            ListBackgrounds,
-            [](ProgramRun& run) {
-                const BoardLooks& looks = run.root->Board().board->Inputs().looks;
-                const size_t shown = static_cast<size_t>(looks.BackgroundIndex);
-                ASSERT_LT(shown, looks.BackgroundFiles.size());
-                EXPECT_EQ(looks.BackgroundFiles[shown], "Walnut.jpg");
-            },
-            // The players' choices follow their pictures in the list.
-            "Data/Prefs.sav"),
+        // The players' choices follow their pictures in the list.
+        Added("backgrounds/Mine.jpg", true, HalfOf("backgrounds/Slate.jpg"), SpoilJpeg,
+              ListBackgrounds, ShowsWalnut, "Data/Prefs.sav"),
     };
     RunDamagedFiles(home.path().toStdString(), files, [](const std::string& folder) {
         fs::copy_file(JoinPath(folder, "Avatars/Ruun.jpg"), JoinPath(folder, "Avatars/Mine.jpg"));
         fs::copy_file(JoinPath(folder, "backgrounds/Slate.jpg"),
                       JoinPath(folder, "backgrounds/Mine.jpg"));
-        const auto backgrounds = ListBackgrounds(folder);
-        const auto walnut = std::find(backgrounds.begin(), backgrounds.end(), "Walnut.jpg");
-        ASSERT_NE(walnut, backgrounds.end());
-        const std::string prefs = JoinPath(folder, "Data/Prefs.sav");
-        auto records = ReadAllRecords<PrefsRecord>(prefs).value();
-        records[1].BackgroundChoice = static_cast<i16>(walnut - backgrounds.begin());
-        ASSERT_TRUE(WriteAllRecords(prefs, records));
+        ChooseWalnut(folder);
+    });
+}
+
+// The avatars and backgrounds take GIF and BMP pictures as well, their extensions written in
+// either case: each is checked as the JPEG pictures above.
+TEST(DamagedFiles, EveryPictureFormatTheFoldersTakeIsChecked) {
+    TestApp();
+    QTemporaryDir home, config;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    const std::vector<DamagedFile> files = {
+        Added("Avatars/Mine.gif", true, 0, SpoilGif),
+        Added("Avatars/Mine.BMP", true, 0, SpoilBmp),
+        Added("backgrounds/Mine.gif", true, 0, SpoilGif, ListBackgrounds, ShowsWalnut,
+              "Data/Prefs.sav"),
+        Added("backgrounds/Mine.bmp", true, 0, SpoilBmp, ListBackgrounds, ShowsWalnut,
+              "Data/Prefs.sav"),
+    };
+    RunDamagedFiles(home.path().toStdString(), files, [](const std::string& folder) {
+        for (const char* rel : {"Avatars/Mine.gif", "Avatars/Mine.BMP"})
+            WriteAs(JoinPath(folder, "Avatars/Ruun.jpg"), JoinPath(folder, rel));
+        for (const char* rel : {"backgrounds/Mine.gif", "backgrounds/Mine.bmp"})
+            WriteAs(JoinPath(folder, "backgrounds/Slate.jpg"), JoinPath(folder, rel));
+        ChooseWalnut(folder);
     });
 }
 
@@ -278,4 +330,51 @@ TEST(DamagedFiles, ADesktopDecksCachedPictureThatCannotBeReadIsRenderedAgain) {
         for (const std::string& file : cached)
             EXPECT_EQ(ReadWholeFile(JoinPath(cache, file)), whole[file]) << file;
     }
+}
+
+namespace {
+
+std::function<void(ProgramRun&)> CycleTo(const char* file) {
+    return [file](ProgramRun& run) { CycleBackgroundTo(run, file); };
+}
+
+std::function<void(ProgramRun&)> Keys(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    return [key, modifiers](ProgramRun& run) {
+        PressKey(run, key, modifiers);
+        // The table is painted, as the screen shows it.
+        run.root->Board().view->Grab();
+    };
+}
+
+DamagedFile Shown(DamagedFile file, std::function<void(ProgramRun&)> show) {
+    file.show = std::move(show);
+    return file;
+}
+
+}  // namespace
+
+// A picture or sound damaged after the start's checks, then shown or played as a player does:
+// told once when it is used and mended as a start mends it, the damaged file kept beside it.
+// What is shown or played in its place is the game's own copy, or nothing of the player's file.
+TEST(DamagedFiles, APictureOrSoundDamagedWhileTheProgramRunsIsToldWhenItIsUsed) {
+    TestApp();
+    QTemporaryDir home, config;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    const std::vector<DamagedFile> files = {
+        Shown(Shipped("backgrounds/Slate.jpg", true, SpoilJpeg), CycleTo("Slate.jpg")),
+        Shown(Added(
+                  "backgrounds/Mine.gif", true, 0, SpoilGif, ListBackgrounds, [](ProgramRun&) {},
+                  "Data/Prefs.sav"),
+              CycleTo("Mine.gif")),
+        Shown(Shipped("Icons/Wink.gif", true, SpoilGif), Keys(Qt::Key_W)),
+        Shown(Shipped("backgrounds/GameBoard.gif", true, SpoilPng),
+              Keys(Qt::Key_F5, Qt::ControlModifier)),
+        Shown(Shipped("Avatars/Brivo.jpg", true, SpoilJpeg),
+              [](ProgramRun& run) { run.root->Menus().Commands().Run(menu::kHelp, 8); }),
+        Shown(Shipped("Sounds/IntroB.wav", false, SpoilWave), Keys(Qt::Key_Home)),
+    };
+    RunDamagedWhileRunning(home.path().toStdString(), files, [](const std::string& folder) {
+        WriteAs(JoinPath(folder, "backgrounds/Slate.jpg"),
+                JoinPath(folder, "backgrounds/Mine.gif"));
+    });
 }

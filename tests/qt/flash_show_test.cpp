@@ -19,7 +19,7 @@ struct ShowFixture : TableFixture {
 }  // namespace
 
 TEST_F(ShowFixture, PlaysEveryFrameForItsTimeAndPutsTheTableBack) {
-    FlashShow show(dir.path().toStdString());
+    FlashShow show(dir.path().toStdString(), media);
     bool centerHidden = false;
     QImage during;
     pump.at = [&](double now) {
@@ -43,7 +43,7 @@ TEST_F(ShowFixture, PlaysEveryFrameForItsTimeAndPutsTheTableBack) {
 }
 
 TEST_F(ShowFixture, ANewGameWithTheTurnElsewhereEndsTheShowAtTheNextWait) {
-    FlashShow show(dir.path().toStdString());
+    FlashShow show(dir.path().toStdString(), media);
     pump.at = [&](double now) {
         if (now > 1.0) {
             g.CurSideCount = 20;

@@ -9,6 +9,7 @@
 #include "platform/record_file.h"
 #include "tests/core/temp_folder.h"
 #include "tests/qt/qt_test_app.h"
+#include "tests/support/headless_services.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ TEST(AboutBox, ShowsTheVersionAndTheLabelTextsAndFlipsTheCredits) {
         ASSERT_TRUE(snack.Write(r, rec));
     }
     CountingSounds sounds;
-    FrmAbout form({folder.path(), 8, 4, 0, &sounds});
+    ScriptedMediaCheck media;
+    FrmAbout form({folder.path(), 8, 4, 0, &sounds, media});
     form.show();
     SaveRender(form.grab().toImage(), "frm_about");
     EXPECT_TRUE(Text(form, "lblVersion").startsWith("Version  8. 4. 0\n"));

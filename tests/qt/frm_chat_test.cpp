@@ -28,6 +28,7 @@ struct ChatWindow : ::testing::Test {
     RecordingSounds sounds{log};
     ChatSeq seq;
     ChatSoundSet sets{};
+    ScriptedMediaCheck media;
     FakeChatLink link;
 
     ChatWindow() {
@@ -35,7 +36,7 @@ struct ChatWindow : ::testing::Test {
         WriteFileAtomically(dir.File("Sounds/slap.wav"), "RIFF", nullptr);
     }
     ChatWindowParts Parts() {
-        ChatWindowParts parts{dir.path(), link, sounds, dialogs, seq, sets};
+        ChatWindowParts parts{dir.path(), link, sounds, dialogs, seq, sets, media};
         parts.phrases[3] = "Good luck!";
         parts.opponents = {"Bob", "", ""};
         return parts;

@@ -26,6 +26,7 @@ struct PlayersWindow : ::testing::Test {
     Game g;
     CallLog log;
     ScriptedDialogs dialogs{log};
+    ScriptedMediaCheck media;
     SeatRecord own;
     std::string competition, netComments;
     int soundsOpened = 0;
@@ -54,7 +55,7 @@ struct PlayersWindow : ::testing::Test {
         parts.saveProfile = [] { return true; };
         parts.showAvatar = [](bool) {};
         parts.redrawAvatars = parts.showPlayerNames = parts.chatLinesLoaded = [] {};
-        return new FrmMultiNET(parts, [this](QWidget*) { ++soundsOpened; });
+        return new FrmMultiNET(parts, media, [this](QWidget*) { ++soundsOpened; });
     }
 };
 

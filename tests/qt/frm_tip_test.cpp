@@ -10,12 +10,14 @@
 
 #include "tests/core/temp_folder.h"
 #include "tests/qt/qt_test_app.h"
+#include "tests/support/headless_services.h"
 
 namespace {
 
 struct TipWindow {
     TempProgramFolder folder;
     MemorySettings settings;
+    ScriptedMediaCheck media;
 
     TipWindow() {
         std::ofstream(folder.File("TIPOFDAY.TXT"), std::ios::binary)
@@ -23,7 +25,7 @@ struct TipWindow {
                "30 cards.\r\n";
     }
     TipParts Parts(bool showAtStartup = true) {
-        return {folder.path(), &settings, showAtStartup, nullptr};
+        return {folder.path(), &settings, showAtStartup, nullptr, media};
     }
     static QString Text(FrmTip& f) { return f.findChild<QLabel*>("lblTipText")->text(); }
     static void Click(FrmTip& f, const char* name) { f.findChild<QPushButton*>(name)->click(); }
@@ -69,7 +71,8 @@ TEST(TipWindow, AMissingTipsFileIsExplained) {
     TempProgramFolder empty;
     MemorySettings settings;
     settings.SaveSetting("Options9", "Tip Number", "5");
-    FrmTip form({empty.path(), &settings, false, nullptr});
+    ScriptedMediaCheck media;
+    FrmTip form({empty.path(), &settings, false, nullptr, media});
     EXPECT_TRUE(TipWindow::Text(form).startsWith("That the TIPOFDAY.TXT file was not found?"));
     EXPECT_FALSE(form.findChild<QCheckBox*>("chkLoadTipsAtStartup")->isChecked());
     TipWindow::Click(form, "cmdNextTip_0");

@@ -341,8 +341,9 @@ TEST(TutorialWindow, LeftFromAThreePlayerTableItGivesAFreshTwoPlayerTable) {
     ManualClock clock;
     InstantPump pump{clock};
     QWidget window;
-    BoardShell shell(
-        {fresh, t.m.looks, 15360, false, clock, pump, nullptr, nullptr, t.m.g.AppFolder}, &window);
+    BoardShell shell({fresh, t.m.looks, 15360, false, clock, pump, nullptr, nullptr,
+                      t.m.g.AppFolder, t.m.h.media},
+                     &window);
     shell.StartUp(0);
     shell.ApplyWidgets();
     for (const char* key :

@@ -51,6 +51,7 @@ struct MainWindowFixture : ::testing::Test {
     ManualClock clock;
     InstantPump pump{clock};
     Services sv = UnwatchedServices();
+    ScriptedMediaCheck media;
     BareFrmBrivo window;
     std::unique_ptr<BoardShell> shell;
     std::unique_ptr<MainWindow> main;
@@ -76,7 +77,7 @@ struct MainWindowFixture : ::testing::Test {
     }
     void Compose() {
         shell = std::make_unique<BoardShell>(
-            BoardShellParts{g, looks, 15360, false, clock, pump, &sounds, &dialogs, folder},
+            BoardShellParts{g, looks, 15360, false, clock, pump, &sounds, &dialogs, folder, media},
             &window);
         // The layout's requests of the window (rules, wild panel, timer, counter) go unwatched.
         shell->board->SetLayoutFollowers({[] {}, [] {}, [] {}, [] {}, [] {}});
@@ -326,7 +327,7 @@ struct ProfiledWindow : MainWindowFixture {
 
     void ComposeWithProfiles() {
         shell = std::make_unique<BoardShell>(
-            BoardShellParts{g, looks, 15360, false, clock, pump, &sounds, &dialogs, folder},
+            BoardShellParts{g, looks, 15360, false, clock, pump, &sounds, &dialogs, folder, media},
             &window);
         shell->board->SetLayoutFollowers({[] {}, [] {}, [] {}, [] {}, [] {}});
         sv.board = shell->board.get();

@@ -30,7 +30,7 @@ struct MenuControllerTest : ::testing::Test {
     BoardLooks looks;
     BareFrmBrivo window;
     BoardShell shell{BoardShellParts{g, looks, 15360, false, h.clock, h.pump, &h.sounds, &h.dialogs,
-                                     dir.path().toStdString()},
+                                     dir.path().toStdString(), h.media},
                      &window};
     MainWindow main{MainWindowParts{g, w, h.services, window, shell, looks}, WindowCalls()};
     Engine engine{g, h.services};

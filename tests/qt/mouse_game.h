@@ -52,7 +52,7 @@ struct MouseGame {
         h.log.enabled = false;
         shell =
             std::make_unique<BoardShell>(BoardShellParts{g, looks, 15360, false, h.clock, h.pump,
-                                                         nullptr, &h.dialogs, g.AppFolder},
+                                                         nullptr, &h.dialogs, g.AppFolder, h.media},
                                          &window);
         h.services.board = shell->board.get();
         h.services.turns = &cp;

@@ -23,7 +23,7 @@ struct BoardFixture : TableFixture {
         LayOut();
         board = std::make_unique<QtBoard>(
             QtBoardParts{g, layout, looks, pics, view, clock, pump, nullptr, &dialogs,
-                         dir.path().toStdString(), [] {}},
+                         dir.path().toStdString(), [] {}, media},
             canvas);
         // No window around this board: the layout's requests of it go nowhere.
         board->SetLayoutFollowers({[] {}, [] {}, [] {}, [] {}, [] {}});

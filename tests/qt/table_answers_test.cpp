@@ -41,6 +41,7 @@ struct TableAnswers : ::testing::Test {
     ManualClock clock;
     InstantPump pump{clock};
     Services sv = UnwatchedServices();
+    ScriptedMediaCheck media;
     BareFrmBrivo window;
     std::unique_ptr<BoardShell> shell;
     i16 holdLeft = 0, holdTop = 0;
@@ -50,9 +51,9 @@ struct TableAnswers : ::testing::Test {
         std::filesystem::create_directories(JoinPath(g.AppFolder, "Data"));
         g.PlayerName = "Ada";
         g.Opp[1].Name = "Brivo";
-        shell = std::make_unique<BoardShell>(
-            BoardShellParts{g, looks, 15360, false, clock, pump, &sounds, &dialogs, g.AppFolder},
-            &window);
+        shell = std::make_unique<BoardShell>(BoardShellParts{g, looks, 15360, false, clock, pump,
+                                                             &sounds, &dialogs, g.AppFolder, media},
+                                             &window);
         shell->StartUp(0);
         window.SetTable(shell->view);
         shell->ApplyWidgets();

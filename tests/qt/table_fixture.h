@@ -11,6 +11,7 @@
 #include "board/qt/table_view.h"
 #include "board/table_layout.h"
 #include "tests/qt/qt_test_app.h"
+#include "tests/support/headless_services.h"
 
 // Advances the manual clock as a pause would, counting the frames; `at` lets a test act then.
 struct TestPump : EventPump {
@@ -33,7 +34,8 @@ struct TableFixture : ::testing::Test {
     TableLayout layout{15360, false};
     CardPictures pics{1.0};
     ModelCanvas canvas{layout.Form()};
-    TableView view{layout.Form(), canvas, pics, looks};
+    ScriptedMediaCheck media;
+    TableView view{layout.Form(), canvas, pics, looks, media};
     ManualClock clock;
     TestPump pump{clock};
 

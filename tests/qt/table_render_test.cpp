@@ -6,6 +6,7 @@
 #include "board/qt/card_pictures.h"
 #include "board/qt/shipped_pictures.h"
 #include "tests/qt/qt_test_app.h"
+#include "tests/support/headless_services.h"
 
 namespace {
 void Put(PorC& cards, int slot, int id) {
@@ -74,7 +75,7 @@ QImage Render(const Game& g, int mode, BoardLooks looks = {}, qreal dpr = 1.0,
     pics.LoadFaceDeck(looks.FaceDeck <= 5 ? looks.FaceDeck : 0);
     RenderExtras extras;
     extras.avatar = PersonalityAvatar("Brivo");
-    const QImage img = RenderTable(g, layout, looks, pics, extras);
+    const QImage img = RenderTable(g, layout, looks, pics, ScriptedMediaCheck{}, extras);
     if (out) *out = layout;
     return img;
 }
@@ -140,7 +141,7 @@ TEST(TableRender, TiledBackgroundAndAvatarShowAroundTheCards) {
     RenderExtras extras;
     extras.background = ShippedBackgrounds()[0].picture;
     extras.avatar = PersonalityAvatar("Brivo");
-    const QImage img = RenderTable(g, layout, BoardLooks{}, pics, extras);
+    const QImage img = RenderTable(g, layout, BoardLooks{}, pics, ScriptedMediaCheck{}, extras);
     SaveRender(img, "table_2p_4c_background");
     // Two points of the bare table a tile apart show the same pixel: the tiles repeat.
     EXPECT_EQ(img.pixelColor(3, 300), img.pixelColor(3 + 192, 300));
@@ -177,7 +178,7 @@ TEST(TableRender, EveryDeckStyleDrawsTheHumansHand) {
         CardPictures pics(1.0);
         std::string told;
         ApplyCardLooks(looks, pics, dll, told);
-        const QImage img = RenderTable(g, layout, looks, pics);
+        const QImage img = RenderTable(g, layout, looks, pics, ScriptedMediaCheck{});
         SaveRender(img, QString("deck_style_%1").arg(style));
         const ControlGeom& hand = layout.Ctl("Picture7", 2);
         const QColor c = img.pixelColor(int(hand.Left) + 30, int(hand.Top) + 30);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/game.h"
 #include "engine/services.h"
@@ -205,12 +206,14 @@ class CallbackTurns : public TurnPort {
     std::function<void()> run;
 };
 
-// Every picture and sound is whole but the ones named in `broken`.
+// Every picture and sound is whole but the ones named in `broken`; those told damaged are noted.
 class ScriptedMediaCheck : public MediaCheck {
   public:
     bool PictureWhole(const std::string& path) const override { return !broken.count(path); }
     bool SoundWhole(const std::string& path) const override { return !broken.count(path); }
+    void Damaged(const std::string& path) const override { damaged.push_back(path); }
     std::set<std::string> broken;
+    mutable std::vector<std::string> damaged;
 };
 
 // Services whose turn moments nobody notes, as the program's root sets them.

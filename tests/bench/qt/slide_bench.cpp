@@ -31,7 +31,7 @@ void BM_DealSlideFrame(benchmark::State& state) {
     PaintingPump pump(clock);
     BoardShell& s = *m.shell;
     QtBoard board(QtBoardParts{m.g, s.layout, m.looks, s.pictures, *m.view, clock, pump, nullptr,
-                               nullptr, m.g.AppFolder, [&s] { s.ApplyWidgets(); }},
+                               nullptr, m.g.AppFolder, [&s] { s.ApplyWidgets(); }, m.h.media},
                   s.canvas);
     m.g.AnimationSpeed = 45;
     QApplication::processEvents();
