@@ -44,6 +44,36 @@ bool RenderFaces(QSvgRenderer& svg, DeckNaming naming, QImage& sheet) {
     return true;
 }
 
+// The size a cached picture is rendered at: the face sheet or a back of either card size.
+QSize RenderedSize(const QString& what, qreal dpr) {
+    const bool faces = what == "faces", small = what == "back-small";
+    const int w = faces ? kSheetWidth : small ? kSmallCardWidth : kCardWidth;
+    const int h = faces ? kSheetHeight : small ? kSmallCardHeight : kCardHeight;
+    return BlankImage(w, h, dpr).size();
+}
+
+// Something is drawn within the rectangle: not every pixel is transparent.
+bool HoldsDrawing(const QImage& img, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qAlpha(img.pixel(x, y)) != 0) return true;
+    return false;
+}
+
+// A cached picture is what it stands for: of the size it is rendered at, and a face sheet holds
+// a card in each of its 52 cells, a back a back. Another picture copied over it, or one left
+// blank, is rendered again.
+bool CachedPictureHolds(const QImage& img, const QString& what, qreal dpr) {
+    if (img.size() != RenderedSize(what, dpr)) return false;
+    if (what != "faces") return HoldsDrawing(img, img.rect());
+    for (int n = 1; n <= 52; ++n) {
+        const SheetCell c = CellOfCard(n);
+        const QRectF cell(c.x * dpr, c.y * dpr, kCardWidth * dpr, kCardHeight * dpr);
+        if (!HoldsDrawing(img, cell.toAlignedRect() & img.rect())) return false;
+    }
+    return true;
+}
+
 bool RenderBack(QSvgRenderer& svg, DeckNaming naming, QImage& back) {
     const QString id = QString::fromStdString(BackElementId(naming));
     if (!svg.elementExists(id)) return false;
@@ -69,7 +99,7 @@ QImage ClsDll::Render(int index, const QString& what, qreal dpr) {
     if (index < 0 || index >= GetDecksQuantity()) return {};
     const QString cached = CachePath(index, what, dpr);
     QImage img;
-    if (img.load(cached, "PNG")) {
+    if (img.load(cached, "PNG") && CachedPictureHolds(img, what, dpr)) {
         img.setDevicePixelRatio(dpr);
         return img;
     }

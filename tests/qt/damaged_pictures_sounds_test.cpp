@@ -4,6 +4,7 @@
 // and nothing else is told.
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -287,8 +288,9 @@ TEST(DamagedFiles, ADesktopCardDeckThatCannotBeDrawnGivesWayToTheGamesOwn) {
 }
 
 // The pictures a desktop deck is rendered into are cached beside the player's other caches: one
-// that cannot be read whole (or is gone) is rendered again and cached anew, without a word, and
-// the deck is drawn as before.
+// that cannot be read whole (or is gone), or that reads whole but is not what it stands for (of
+// another size, or a face sheet with a card missing), is rendered again and cached anew, without
+// a word, and the deck is drawn as before.
 TEST(DamagedFiles, ADesktopDecksCachedPictureThatCannotBeReadIsRenderedAgain) {
     TestApp();
     QTemporaryDir home;
@@ -298,11 +300,12 @@ TEST(DamagedFiles, ADesktopDecksCachedPictureThatCannotBeReadIsRenderedAgain) {
     const std::string folder = root + "/Home";
     PrepareHome(folder);
     ChooseTheTestDeck(root + "/share", folder);
-    const auto drawnWithTheDeck = [](ProgramRun& run) {
+    const SheetCell heart = CellOfCard(30);
+    const auto drawnWithTheDeck = [&](ProgramRun& run) {
         const CardPictures& pictures = run.root->Board().pictures;
-        const SheetCell heart = CellOfCard(30);
         EXPECT_EQ(pictures.Sheet().pixelColor(heart.x + 35, heart.y + 48), QColor(255, 0, 0));
         EXPECT_EQ(pictures.LargeBack().pixelColor(35, 48), QColor(255, 255, 0));
+        EXPECT_EQ(pictures.SmallBack().pixelColor(29, 40), QColor(255, 255, 0));
     };
     {
         ProgramRun first;
@@ -311,17 +314,35 @@ TEST(DamagedFiles, ADesktopDecksCachedPictureThatCannotBeReadIsRenderedAgain) {
     }
     const std::string cache = root + "/cache/Quorvane/decks";
     const std::vector<std::string> cached = ListFiles(cache, ".png");
-    ASSERT_FALSE(cached.empty());
+    ASSERT_EQ(cached.size(), 3u);  // the face sheet and the two backs
     std::map<std::string, std::optional<std::string>> whole;
     for (const std::string& file : cached) whole[file] = ReadWholeFile(JoinPath(cache, file));
-    for (const std::string kind : kKinds) {
+    // Pictures that read whole but stand for nothing they are cached as: each cached picture in
+    // the place of the next (the small back over the face sheet, the sheet over the large back,
+    // the large back over the small one), and the face sheet with the four of hearts blank.
+    const std::string kAnother = "another cached picture", kBlankCard = "a card left blank";
+    std::vector<std::string> kinds(std::begin(kKinds), std::end(kKinds));
+    kinds.insert(kinds.end(), {kAnother, kBlankCard});
+    for (const std::string& kind : kinds) {
         SCOPED_TRACE(kind);
-        for (const std::string& file : cached) {
-            const std::string path = JoinPath(cache, file);
-            if (kind == kSpoilt)
+        for (size_t i = 0; i < cached.size(); ++i) {
+            const std::string path = JoinPath(cache, cached[i]);
+            if (kind == kAnother) {
+                ASSERT_TRUE(
+                    WriteFileAtomically(path, *whole[cached[(i + 1) % cached.size()]], nullptr));
+            } else if (kind == kBlankCard) {
+                if (cached[i].find("-faces@") == std::string::npos) continue;
+                QImage sheet(QString::fromStdString(path));
+                QPainter p(&sheet);
+                p.setCompositionMode(QPainter::CompositionMode_Clear);
+                p.fillRect(heart.x, heart.y, kCardWidth, kCardHeight, Qt::transparent);
+                p.end();
+                ASSERT_TRUE(sheet.save(QString::fromStdString(path), "PNG"));
+            } else if (kind == kSpoilt) {
                 SpoilPng(path);
-            else
-                Spoil(kind, path, whole[file]->size() / 2);
+            } else {
+                Spoil(kind, path, whole[cached[i]]->size() / 2);
+            }
         }
         ProgramRun run;
         ASSERT_TRUE(run.Start(folder));
