@@ -70,6 +70,9 @@ struct Look {
     PreferenceValues prefs;
     std::string game;
     bool dealt = false;  // the choice dealt a new game
+    // A King the computer played onto a center before the player's turn shows the value it
+    // stands for, and the remark's box ends above it.
+    bool wildShown = false;
 };
 
 std::string GameSettings(const Game& g) {
@@ -150,6 +153,8 @@ class Home {
         l.said = TableSayings(root.Window(), table, root.Board().layout.Form());
         l.places = TableSnapshot(table, root.Board().layout.Form());
         l.game = GameSettings(root.game());
+        for (const auto& [key, c] : root.Board().layout.Form().Controls)
+            l.wildShown = l.wildShown || (key.rfind("LblWild_", 0) == 0 && c.Visible);
         Dialog("frmOptions", 2, 2, [&l](QWidget* w) {
             l.prefs = static_cast<FrmOptions*>(w)->logic().applied();
             static_cast<QDialog*>(w)->reject();
@@ -199,15 +204,17 @@ bool Nothing(const std::string&) {
 // that differ are kept to look at.
 void Compare(Look made, Look started, const std::string& where, const Passes& passes, Findings& out,
              bool pictures = true) {
+    const bool wild = made.wildShown || started.wildShown;
     const auto ignored = [&](const std::string& key) {
-        return passes(key) || (made.dealt && OfTheGame(key));
+        return passes(key) || (made.dealt && OfTheGame(key)) || (wild && key == "shown Label9_2");
     };
-    // Both pictures lose the same boxes: those of either table.
+    // Both pictures lose the same boxes: those of either table, a box that stands elsewhere or
+    // is of another size on the other both ways.
     for (const Geometry* g : {&made.places, &started.places})
         for (const auto& [key, r] : *g)
             if (ignored(key)) {
-                made.places[key] = made.places.count(key) ? made.places[key] : r;
-                started.places[key] = started.places.count(key) ? started.places[key] : r;
+                const QRect both = made.places[key] | started.places[key] | r;
+                made.places[key] = started.places[key] = both;
             }
     made = Without(std::move(made), ignored);
     started = Without(std::move(started), ignored);

@@ -8,7 +8,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QRadioButton>
+#include <algorithm>
 #include <functional>
+#include <ranges>
 #include <string>
 
 #include "board/qt/board_shell.h"
@@ -114,6 +116,16 @@ TEST_F(TableAt800, SmallCardsStandWholeOnTheCenterPicture) {
 // smaller, the table drew the normal placeholder (71 x 96) from the corner of each 59 x 80 box,
 // its right and lower edges and the outline of the card's place cut off, until a new deal.
 TEST_F(TableAt800, EmptyCentersShowTheSmallPlaceholderWholeWithSmallCards) {
+    // A computer that plays first may start every center before the player's turn: the game is
+    // dealt again until a center is left empty.
+    const auto started = [&] {
+        return std::ranges::count_if(std::views::iota(1, G().NumCenters + 1),
+                                     [&](int c) { return G().CenterCount[c] != 0; });
+    };
+    for (int deal = 0; deal < 10 && started() == G().NumCenters; ++deal) {
+        Key(Qt::Key_F2);
+        ASSERT_TRUE(WaitFor([&] { return PlayersTurn(); }));
+    }
     root->Menus().Commands().Run(menu::kOptions, 13, 1);
     const TableLayout& t = Layout();
     ASSERT_EQ(t.DisplayMode, 2);
