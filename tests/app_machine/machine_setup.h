@@ -88,7 +88,8 @@ struct MachineSetup {
     // (and, with `stalemate`, the next game has begun).
     int openAll = 0;
     // A file another copy writes (its "ready"): from the game's second turn on, each of the
-    // player's own turns waits before its first move until the file holds a line for it.
+    // player's own turns waits before its first move until the file holds a line for it, or
+    // says that copy's player has opened all it opens.
     std::string readyFrom;
     // In its first game the player never lays the card that would finish a center pile, so that
     // the stock runs out into a stalemate; the host's player tosses it with Esc, the key that

@@ -69,57 +69,60 @@ bool StoodUntilItsOwnTurn(const std::string& steps, const std::string& item) {
     return false;
 }
 
-// The player of one copy opens everything the menus and keys offer, one at each of the other
-// player's turns from the second on, and leaves it standing until its own turn has begun, while
-// the other player plays each of those turns only once it stands. Every play is replayed and
-// answered while it stands, on the same table on both copies: the holder's own turn begins with
-// it still open, and never after a minute's wait. With `stalemate` the first game runs into a
-// stalemate that the host's player tosses with Esc, and a new game is dealt.
-void EveryItemLeftOpen(const std::string& name, bool hostHolds, int rounds, bool stalemate) {
+// The players of both copies open everything the menus and keys offer, one item at each of the
+// other player's turns from the second on, and leave it standing until their own turn has
+// begun, while the other player plays each of those turns only once it stands. Every play is
+// replayed and answered while it stands, on the same table on both copies: each holder's own
+// turn begins with its item still open, and never after a minute's wait. The first game runs
+// into a stalemate that the host's player tosses with Esc, and a new game is dealt.
+void EveryItemLeftOpenOnBothCopies(const std::string& name) {
     Copies copies(name);
     MachineSetup host = HostFor(2);
     MachineSetup remote;
     host.games = 6;
-    host.stalemate = remote.stalemate = stalemate ? 1 : 0;
+    host.stalemate = remote.stalemate = 1;
     // Side piles of 26 leave the fewest cards in the stock.
-    if (stalemate) host.side = 26;
-    MachineSetup& holder = hostHolds ? host : remote;
-    MachineSetup& mover = hostHolds ? remote : host;
-    holder.openAll = rounds;
+    host.side = 26;
+    host.openAll = remote.openAll = 1;
     // The host starts first: its home is the first, the remote's the second.
-    mover.readyFrom = (copies.root() / (hostHolds ? "m0" : "m1") / "ready").string();
+    host.readyFrom = (copies.root() / "m1" / "ready").string();
+    remote.readyFrom = (copies.root() / "m0" / "ready").string();
     const fs::path h = copies.Start(host);
     ASSERT_TRUE(UntilListening(host.port)) << LogsOf(h);
     remote.port = host.port;
     const fs::path r = copies.Start(remote);
-    const fs::path held = hostHolds ? h : r, moving = hostHolds ? r : h;
-    const std::vector<std::string> items = EveryItemDuringTheirTurn(hostHolds);
+    const std::vector<std::string> hostItems = EveryItemDuringTheirTurn(true);
+    const std::vector<std::string> remoteItems = EveryItemDuringTheirTurn(false);
     // Each item takes a turn of each player; a stalemate needs its own turns.
-    const double bound = kStepSeconds * (5 + static_cast<double>(items.size() * rounds) / 4);
-    ASSERT_GE(SecondsUntil([&] { return Says(held / "steps", "session over"); }, bound), 0)
-        << LogsOf({h, r});
-    const std::string steps = ReadFile(held / "steps");
-    EXPECT_EQ(steps.find("held up by"), std::string::npos) << steps;
-    // Each item was opened and let go once its own turn came.
-    for (const std::string& item : items)
-        EXPECT_TRUE(StoodUntilItsOwnTurn(steps, item)) << item << ":\n" << steps;
-    EXPECT_EQ(stalemate, Says(held / "steps", "stalemate tossed")) << steps;
+    const size_t most = std::max(hostItems.size(), remoteItems.size());
+    const double bound = kStepSeconds * (5 + static_cast<double>(most) / 4);
+    for (const fs::path& held : {h, r})
+        ASSERT_GE(SecondsUntil([&] { return Says(held / "steps", "session over"); }, bound), 0)
+            << LogsOf({h, r});
+    for (const auto& [held, items] : {std::pair{h, hostItems}, std::pair{r, remoteItems}}) {
+        SCOPED_TRACE(held == h ? "the host's items" : "the remote's items");
+        const std::string steps = ReadFile(held / "steps");
+        EXPECT_EQ(steps.find("held up by"), std::string::npos) << steps;
+        // Each item was opened and let go once its own turn came.
+        for (const std::string& item : items)
+            EXPECT_TRUE(StoodUntilItsOwnTurn(steps, item)) << item << ":\n" << steps;
+    }
+    EXPECT_TRUE(Says(h / "steps", "stalemate tossed")) << ReadFile(h / "steps");
     // Both tables were the same at every turn both logged.
-    const std::vector<std::string> a = Digests(held), b = Digests(moving);
-    ASSERT_GE(std::min(a.size(), b.size()), items.size() * rounds);
+    const std::vector<std::string> a = Digests(h), b = Digests(r);
+    ASSERT_GE(std::min(a.size(), b.size()), most);
     for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
         ASSERT_EQ(a[i], b[i]) << "turn " << i + 1 << "\n" << LogsOf({h, r});
 }
 
 }  // namespace
 
-// Every box and window a player can leave open during another player's turn, on the host and on
-// a remote: everything the menus and keys offer (found from the program's menu rows and key
-// tables, every one on the remote here and on the host in the long session below), the chat's
-// title pop-up and its Start Logging with its box, and a box a third program's connection raises
-// on the host. The
-// other player holds its turn until what was opened stands, then plays it: both copies begin
-// the next turn, the same table, while it is still open.
+// The boxes and windows a player can leave open during another player's turn that the menus and
+// keys do not offer, on the host and on a remote: the chat's title pop-up and its Start Logging
+// with its box, and a box a third program's connection raises on the host (everything the menus
+// and keys offer, found from the program's menu rows and key tables, is opened on both copies in
+// the long session below). The other player holds its turn until what was opened stands, then
+// plays it: both copies begin the next turn, the same table, while it is still open.
 TEST(AppMachine, ABoxLeftOpenHoldsUpNoTurn) {
     struct Case {
         const char* what;
@@ -133,11 +136,7 @@ TEST(AppMachine, ABoxLeftOpenHoldsUpNoTurn) {
         {"the remote's chat pop-up", false, "logging", "Chat"},
         {"the host's refused connection", true, "", "tried to join this game"},
     };
-    ForEachCase(std::size(cases) + 1, [&](size_t i) {
-        if (i == std::size(cases)) {
-            SCOPED_TRACE("everything the remote's menus and keys offer");
-            return EveryItemLeftOpen("boxes_remote", false, 1, false);
-        }
+    ForEachCase(std::size(cases), [&](size_t i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.what);
         Copies copies("boxes" + std::to_string(i));
@@ -179,10 +178,10 @@ TEST(AppMachine, ABoxLeftOpenHoldsUpNoTurn) {
     });
 }
 
-// A host's player who keeps opening and closing everything the menus and keys offer during the
-// other player's turns, over many turns, through a stalemate tossed with the key that closes
-// boxes and a new deal: the host replays and answers every play, and its flow comes to rest
-// every time the program does (the copies' own check, which fails the test otherwise).
-TEST(AppMachine, ALongSessionOfBoxesLeftOpenKeepsTheHostInTheGame) {
-    EveryItemLeftOpen("long_session", true, 1, true);
+// Both players keep opening and closing everything the menus and keys offer during the other
+// player's turns, over many turns, through a stalemate tossed with the key that closes boxes and
+// a new deal: each copy replays and answers every play, and its flow comes to rest every time
+// the program does (the copies' own check, which fails the test otherwise).
+TEST(AppMachine, ALongSessionOfBoxesLeftOpenKeepsEveryCopyInTheGame) {
+    EveryItemLeftOpenOnBothCopies("long_session");
 }

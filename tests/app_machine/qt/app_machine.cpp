@@ -831,9 +831,9 @@ bool AppMachine::AnswerStalemate(QMessageBox& box) {
     return true;
 }
 
-// The next game after the tossed stalemate has gone some turns.
+// The next game after the tossed stalemate has gone some turns (the host's player tossed it).
 bool AppMachine::StalemateOver() const {
-    return tossSeen_ && dealt_ >= 2 && turnEnds_ >= 4;
+    return (tossSeen_ || !s_.host) && dealt_ >= 2 && turnEnds_ >= 4;
 }
 
 // The item owed for another player's turn opened, watched and let go: true while a pop-up it
@@ -932,12 +932,13 @@ void AppMachine::ReleaseItem(const std::string& why, bool again) {
 }
 
 // From the game's second turn on, the player's own turn waits until the other copy's player has
-// what it opened standing.
+// what it opened standing, until that player has opened all it opens.
 bool AppMachine::AwaitingReady() {
     if (s_.readyFrom.empty() || turnEnds_ < 2 || g().Pturn != 1 || g().Pturn != lastTurn_)
         return false;
     const std::string ready = ReadWholeFile(s_.readyFrom).value_or("");
     if (std::count(ready.begin(), ready.end(), '\n') >= ownTurns_) return false;
+    if (ready.find(" over\n") != std::string::npos) return false;
     if (awaitedReady_ != ownTurns_) Note("steps", "awaiting ready " + std::to_string(ownTurns_));
     awaitedReady_ = ownTurns_;
     return true;
