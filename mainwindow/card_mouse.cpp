@@ -227,9 +227,11 @@ void CardMouse::DropOnCenter(int index, int pile) {
         d_.LastDropRow = DropRow::None;
         return GoHome(index);
     }
-    g.DroppedByDrag = VbTrue;
-    e_.Player_Move();
-    g.DroppedByDrag = VbFalse;
+    {
+        // The card is on the pile already: the play shows it there without a glide.
+        const ScopedFlag<i16> dropped(g.DroppedByDrag, VbTrue, VbFalse);
+        e_.Player_Move();
+    }
     if (AwayFromHome(index)) ReturnDraggedCard(index);
     if (g.StopFlag) shell_.CloseWindow();
 }
@@ -276,13 +278,15 @@ void CardMouse::GoHome(int index) {
     ControlGeom& box = t_.Ctl(kRow, index);
     const i16 curX = static_cast<i16>(RoundHalfEven(box.Left));
     const i16 curY = static_cast<i16>(RoundHalfEven(box.Top));
-    d_.Returning = true;
-    for (const PixelPoint& p : HomePath(curX, curY, d_.DragStartX, d_.DragStartY)) {
-        if (g.StopFlag) break;
-        PutAt(index, p.x, p.y);
-        shell_.HomeStepShown(index);
+    {
+        // No new drag starts while the card glides home, the window's events running meanwhile.
+        const auto returning = RaiseWhile(d_.Returning);
+        for (const PixelPoint& p : HomePath(curX, curY, d_.DragStartX, d_.DragStartY)) {
+            if (g.StopFlag) break;
+            PutAt(index, p.x, p.y);
+            shell_.HomeStepShown(index);
+        }
     }
-    d_.Returning = false;
     ReturnDraggedCard(index);
 }
 

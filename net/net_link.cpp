@@ -6,24 +6,9 @@
 #include "net/peer_deck.h"
 #include "net/quiet_peer.h"
 #include "net/wire_parse.h"
+#include "platform/scoped_flag.h"
 
 namespace net {
-
-namespace {
-
-// Raises a flag for as long as it lives.
-class Raised {
-  public:
-    explicit Raised(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Raised() { flag_ = false; }
-    Raised(const Raised&) = delete;
-    Raised& operator=(const Raised&) = delete;
-
-  private:
-    bool& flag_;
-};
-
-}  // namespace
 
 // A wait for the peers, counted for as long as it runs: whatever the sockets queued meanwhile
 // and it left, however it ends (its line handled, a new table, the game over, the window
@@ -80,7 +65,7 @@ void NetLink::Greet() {
     if (!session_ || greeting_) return;
     bool any = false;
     {
-        Raised greeting(greeting_);
+        const auto greeting = RaiseWhile(greeting_);
         while (session_ && GreetOne()) any = true;
     }
     if (!any || !HasPending()) return;
@@ -194,7 +179,7 @@ bool NetLink::Step() {
     if (!session_ || pumping_) return false;
     bool handled = false;
     {
-        Raised pumping(pumping_);
+        const auto pumping = RaiseWhile(pumping_);
         handled = StepOnce();
     }
     if (std::exchange(greetedMeanwhile_, false) && session_) {

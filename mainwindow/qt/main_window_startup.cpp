@@ -26,6 +26,7 @@
 #include "platform/cpu_speed.h"
 #include "platform/file_util.h"
 #include "platform/qt/desktop.h"
+#include "platform/scoped_flag.h"
 #include "platform/vb_strings.h"
 
 namespace {
@@ -45,22 +46,24 @@ bool MainWindow::Form_Load(const std::vector<std::string>& args, bool firstStart
         splash_->show();
         QApplication::processEvents();
 
-        g.StartingUp = VbTrue;
-        if (!StartFilesPresent(g.AppFolder)) {
-            splash_.reset();
-            if (p_.services.dialogs)
-                p_.services.dialogs->MsgBox(startup_text::kFilesMissing, mb::Critical,
-                                            startup_text::kTitle);
-            g.StartingUp = VbFalse;
-            return false;
+        {
+            // The table is laid by start-up's rules until it stands, however start-up ends (its
+            // boxes run the window's events meanwhile).
+            const ScopedFlag<i16> starting(g.StartingUp, VbTrue, VbFalse);
+            if (!StartFilesPresent(g.AppFolder)) {
+                splash_.reset();
+                if (p_.services.dialogs)
+                    p_.services.dialogs->MsgBox(startup_text::kFilesMissing, mb::Critical,
+                                                startup_text::kTitle);
+                return false;
+            }
+            OpenDoor(firstStart);
+            ApplySmallScreenRules();
+            g.CurSideShape = 99;
+            p_.board.StartUp(plan_.DisplayMode);
+            // Every center pile of the table shows its empty place before the first deal.
+            p_.board.layout.Show_CenterPiles();
         }
-        OpenDoor(firstStart);
-        ApplySmallScreenRules();
-        g.CurSideShape = 99;
-        p_.board.StartUp(plan_.DisplayMode);
-        // Every center pile of the table shows its empty place before the first deal.
-        p_.board.layout.Show_CenterPiles();
-        g.StartingUp = VbFalse;
         // The player's font size for the remark line and the wild-card labels.
         TableLayout& layout = p_.board.layout;
         const double fontSize = calls_.fontSize();
@@ -92,7 +95,6 @@ bool MainWindow::Form_Load(const std::vector<std::string>& args, bool firstStart
         RemoveGameFonts();
         calls_.closeSmallWindows();
         g.ComputerBusy = VbFalse;
-        g.StartingUp = VbFalse;
         return false;
     }
 }
