@@ -127,7 +127,7 @@ void TableLayout::Layout_TwoPlayers(const Game& g) {
     }
     ControlGeom& center = Ctl("imgCenter");
     center.Left = CenterLeft - 15;
-    center.Top = CenterTop - 16;
+    center.Top = CenterTop - kCenterPictureMargin;
     PlaceCenterArea();
     SizePiles();
     for (int s = 26; s <= 50; ++s) {

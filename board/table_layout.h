@@ -47,9 +47,10 @@ struct LayoutRequests {
 inline constexpr int kWideTwips = 12288;     // 2-player rows and 4-player rows spread wider
 inline constexpr int kNarrowTwips = 12000;   // at or below: the narrow arrangement
 inline constexpr int kMoveUpTwips = 10000;   // at or below: the rows cannot be moved up
-inline constexpr int kNoticeLine = 18;       // the notice label's one line of text (Label9 0)
 inline constexpr int kStockFrameMargin = 5;  // the stock's frame (Label1) round it
 inline constexpr int kFanStep = 3;  // each hand card of a small opponent row lower than the last
+// How far the center picture reaches above the first center pile.
+inline constexpr int kCenterPictureMargin = 16;
 // How much lower a two-player table's row of three centers stands with small cards.
 inline constexpr int kNarrowCenterDrop = 5;
 // The remark's designed places: over the player's hold frame with three and four players, above
@@ -233,6 +234,7 @@ class TableLayout {
     void HideAbsentRow(std::string_view row);
     void SizeBox(ControlGeom& c) const;
     void PlaceLabelsFourCentersMulti();
+    void ResetNoticeWidth();
     void PlaceRemarkBesideCenter();
     void PlaceOpponentNames();
     void KeepInfoBeforeBand();

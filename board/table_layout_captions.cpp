@@ -176,10 +176,17 @@ void TableLayout::PutRulesCaptions(bool aroundEmoticon) {
     // else right under the rules' box, else right of the rules, else each in a place of its own.
     const auto freeRoom = [&](bool overMessages) {
         FreeRoom r{form_.Width, form_.Height - Ctl("StatusBar1").Height, {}};
-        for (const auto& [key, c] : form_.Controls)
-            if (CaptionsKeepClearOf(key, c) && !(overMessages && IsMessageLine(key)) &&
-                (aroundEmoticon || key != "imgIcon"))
-                r.Taken.push_back(WithGap(c));
+        for (const auto& [key, c] : form_.Controls) {
+            if (!CaptionsKeepClearOf(key, c) || (overMessages && IsMessageLine(key)) ||
+                (!aroundEmoticon && key == "imgIcon"))
+                continue;
+            // The information line at the height the layout gives it, not as its last text
+            // grew or shrank it to its room: the captions then stand in one place whichever way
+            // the table came to its layout.
+            ControlGeom taken = c;
+            if (key == "Label9_1") taken.Height = InfoLabelHeight();
+            r.Taken.push_back(WithGap(taken));
+        }
         return r;
     };
     const FreeRoom room = freeRoom(false);

@@ -60,6 +60,15 @@ void TableLayout::PlaceCenterArea() {
             wild3.Top = Ctl("PicCenter", 3).Top;
             // On a narrow table the line stands beside the stock instead (Place_Labels).
             if (!Narrow()) Ctl("Label9", 1).Top = center.Top + center.Height;
+        } else if (DisplayMode % 2 == 1) {
+            // The raised rows of two players bring the block up between the opponent's side
+            // pile and name and the player's hand, where a value over the block lay on the side
+            // pile and one under it on the hand: the first and third values stand left of the
+            // block, level with their centers, as with more players.
+            wild1.Left = center.Left - wild1.Width;
+            wild1.Top = Ctl("PicCenter", 1).Top;
+            wild3.Left = wild1.Left;
+            wild3.Top = Ctl("PicCenter", 3).Top;
         } else {
             wild1.Left = Ctl("PicCenter", 1).Left + CardWidthPx / 2.0 - wild1.Width / 2;
             wild1.Top = center.Top - wild1.Height;
@@ -223,7 +232,11 @@ double TableLayout::MinTableHeight() const {
         const ControlGeom& pile = Ctl("Picture7", i);
         bottom = std::max(bottom, pile.Top + pile.Height);
     }
-    const ControlGeom& name = Ctl("Label9", 3);
-    bottom = std::max(bottom, name.Top + name.Height);
+    // The player's name, and the stock with its arrows where it stands low (under the player's
+    // hold frame on a 640-pixel table): the arrow under it went under the status bar.
+    for (const char* low : {"Label9_3", "PicCenter_0", "Label1", "ImgTurn1"}) {
+        const ControlGeom& c = Ctl(low);
+        bottom = std::max(bottom, c.Top + c.Height);
+    }
     return bottom + Ctl("StatusBar1").Height;
 }

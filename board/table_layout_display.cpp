@@ -1,5 +1,7 @@
 // The four display modes: normal or small cards, the human's rows at their default height or
 // moved up. The caption of the card-size menu row records which way the next switch goes.
+#include <algorithm>
+
 #include "board/table_design.h"
 #include "board/table_layout.h"
 
@@ -206,8 +208,15 @@ void TableLayout::SetRowTops(bool Up) {
     }
     if (NumPlayers == 2 && NumCenters == 4) {
         Ctl("Label9", 1).Top = Ctl("Picture7", 1).Top + 10;
-        CenterTop = RoundHalfEven(Ctl("Picture1", 7).Top + 10);
+        // The block stands 2 under the opponent's name: 10 under the raised hold row its picture
+        // (16 above the first center) lay 12 into the name's line, which a long name crosses.
+        const ControlGeom& name = Ctl("Label9", 4);
+        const double underName = name.Top + name.Height + 2 + kCenterPictureMargin;
+        CenterTop = RoundHalfEven(std::max(Ctl("Picture1", 7).Top + 10, underName));
         Place_CenterPiles();
+        // The labels follow the block and the rows, as when the rows move down: the Deal
+        // button stood on the raised hold frame.
+        Place_Labels();
     } else if (NumPlayers == 2) {
         // The Deal button and the Peek label stand by the hand row: they follow it up.
         Place_Labels();

@@ -73,26 +73,29 @@ BoxRect TableLayout::RemarkBox() const {
 }
 
 namespace {
-// The piles, frames, buttons and captions under the information line that a long text must not
-// reach: on an 800-pixel table of four players the rules caption stands under the line's left
-// end, and a fourth line ran onto it.
+// The piles, frames, buttons, captions and values of wild Kings under the information line that a
+// long text must not reach: on an 800-pixel table of four players the rules caption stands under
+// the line's left end, and a fourth line ran onto it.
 bool InfoKeepsClearOf(std::string_view key) {
-    for (std::string_view below : {"Picture7_", "Stack_", "PicCenter_", "Label3_"})
+    for (std::string_view below : {"Picture7_", "Stack_", "PicCenter_", "Label3_", "LblWild_"})
         if (StartsWith(key, below)) return true;
     return key == "ImgHold" || key == "cmdDeal" || key == "LabelPeek" || key == "lblRules" ||
            key == "lblLevel";
 }
 }  // namespace
 
+// The line's room ends 2 above what lies under it, and above the status bar: as laid out it
+// reached 9 into the player's raised hand row (two players, three centers, an 800-pixel table)
+// and, in a window made as low as it goes, under the status bar.
 double TableLayout::InfoLabelRoom() const {
     const ControlGeom& info = Ctl("Label9", 1);
-    double bottom = form_.Height;
+    double bottom = form_.Height - Ctl("StatusBar1").Height - kInfoGap;
     for (const auto& [key, c] : form_.Controls) {
         const bool across = c.Left < info.Left + info.Width && info.Left < c.Left + c.Width;
         if (InfoKeepsClearOf(key) && across && c.Top > info.Top)
             bottom = std::min(bottom, c.Top - kInfoGap);
     }
-    return std::max(InfoLabelHeight(), bottom - info.Top);
+    return bottom - info.Top;
 }
 
 // On a wide table of two players and three centers, the rows moved up or small cards bring the
@@ -109,9 +112,17 @@ void TableLayout::KeepInfoBeforeBand() {
     if (onBand && band.Top + band.Height > info.Top) info.Width = band.Left - kInfoGap - info.Left;
 }
 
+// The notice's designed width, which a two-player table narrows where it would reach a frame or
+// the center block. Small cards on a two-player table scale the whole table, the notice with it.
+void TableLayout::ResetNoticeWidth() {
+    if (NumPlayers > 2 || DisplayMode < 2)
+        Ctl("Label9", 0).Width = table_design::kNoticeLabel.Width;
+}
+
 void TableLayout::PlaceLabelsFourCentersMulti() {
     const ControlGeom& center = Ctl("imgCenter");
     ControlGeom& notice = Ctl("Label9", 0);
+    ResetNoticeWidth();
     // Right of the second center's King value, which stands just right of the block at the same
     // height: a notice there ran into it ("2ALERTED").
     notice.Left = CenterLeft + center.Width + Ctl("LblWild", 2).Width;
@@ -186,8 +197,6 @@ bool TableLayout::RemarkRoomHoldsPeek() const {
 
 void TableLayout::PlaceLabelsFourCentersTwo() {
     const ControlGeom& center = Ctl("imgCenter");
-    Ctl("Label9", 0).Left = Ctl("PicCenter", 2).Left;
-    Ctl("Label9", 0).Top = center.Top - Ctl("LblWild", 1).Height;
     ControlGeom& info = Ctl("Label9", 1);
     info.Left = 3;
     if (Wide() && DisplayMode < 2) {
@@ -197,20 +206,46 @@ void TableLayout::PlaceLabelsFourCentersTwo() {
         info.Top = center.Top + center.Height;
         info.Width = center.Width + 20;
     }
-    Ctl("LabelPeek").Left = 3;
-    Ctl("LabelPeek").Top = Ctl("PicCenter", 3).Top + CardWidthPx / 2.0;
+    // The line ends 2 before the player's depth band at its deepest wherever the band lies
+    // beside it: on a table narrower than the wide arrangement the band (from 120.25 on an
+    // 800-pixel table) reached into it, and its longer texts ran onto the side pile.
+    const ControlGeom& band = Ctl("Stack", 1);
+    if (band.Top < info.Top + InfoLabelHeight() && band.Top + band.Height > info.Top &&
+        band.Left < info.Left + info.Width)
+        info.Width = band.Left - kInfoGap - info.Left;
+    ControlGeom& peek = Ctl("LabelPeek");
+    peek.Left = 3;
+    peek.Top = Ctl("PicCenter", 3).Top + CardWidthPx / 2.0;
     ControlGeom& remark = Ctl("Label9", 2);
     remark.Left = 6;
     remark.Top = Ctl("PicCenter", 1).Top - kRemarkAboveCenters;
     remark.Width = center.Left - 10;
+    // The notice stands at the foot of the column left of the center block, under the Peek
+    // notice, up to 2 before the block's picture: over the block, between the opponent's row and
+    // the Kings' values, it had the room of one line, its second line lay on the block, its
+    // longest ran onto the opponent's hold frame (" CLEARING Opponents's Cards "), and with the
+    // rows moved up it lay on the centers.
+    ControlGeom& notice = Ctl("Label9", 0);
+    ResetNoticeWidth();
+    notice.Left = remark.Left;
+    notice.Top = peek.Top + peek.Height + kRemarkGap;
+    notice.Width = std::min(notice.Width, center.Left - kRemarkGap - notice.Left);
     ControlGeom& deal = Ctl("cmdDeal");
     deal.Left = center.Left + center.Width + 6;
     deal.Top = Ctl("PicCenter", 4).Top - deal.Height / 2;
     // Where the human's hold frame starts under the button (a table narrower than the wide
-    // arrangement brings it that far left), the button stands just above the frame.
+    // arrangement brings it that far left), the button stands just above the frame; where the
+    // raised rows leave it no room there, above the opponent's frame, in the notice's place, as
+    // notice and button share a place elsewhere too.
     const ControlGeom& frame = Ctl("Label3", 0);
-    if (deal.Left + deal.Width > frame.Left)
+    const ControlGeom& oppFrame = Ctl("Label3", 1);
+    if (deal.Left + deal.Width > frame.Left) {
         deal.Top = std::min(deal.Top, frame.Top - 2 - deal.Height);
+        if (deal.Top < oppFrame.Top + oppFrame.Height + 2) {
+            deal.Left = notice.Left + notice.Width - deal.Width;
+            deal.Top = notice.Top;
+        }
+    }
 }
 
 void TableLayout::PlaceLabelsThreeCenters() {
@@ -218,19 +253,22 @@ void TableLayout::PlaceLabelsThreeCenters() {
     const double centerBottom = center.Top + center.Height;
     ControlGeom& notice = Ctl("Label9", 0);
     notice.Left = Ctl("PicCenter", 2).Left;
+    ResetNoticeWidth();
     ControlGeom& info = Ctl("Label9", 1);
     info.Left = 6;
     info.Top = centerBottom;
     info.Width = center.Width;
     const bool noticeOver = centerBottom + 2 * notice.Height > HandRowTop;
     if (noticeOver) {
-        // The raised hand row leaves no room under the center row: the notice goes over it.
-        notice.Top = center.Top - notice.Height;
+        // The raised hand row leaves no room under the center row: the notice goes over it,
+        // above the values of wild Kings over the centers, where its lines lay on them.
+        notice.Top = center.Top - Ctl("LblWild", 1).Height - notice.Height;
     } else {
-        // The notice's line first, the information line under it: a notice standing inside the
-        // information line's box ran over its third line ("< >WAITING for Opponent").
+        // The notice's box first, the information line under it: a notice standing inside the
+        // information line's box ran over its third line ("< >WAITING for Opponent"), and one
+        // of two lines ("Opponent has / been informed.") over its first below one line's room.
         notice.Top = centerBottom;
-        info.Top = centerBottom + kNoticeLine;
+        info.Top = centerBottom + notice.Height;
     }
     ControlGeom& remark = Ctl("Label9", 2);
     remark.Left = 20;
@@ -247,6 +285,12 @@ void TableLayout::PlaceLabelsThreeCenters() {
         remark.Left = info.Left;
         remark.Width = notice.Left - remark.Left;
     }
+    // Over the centers the notice ends 2 before the opponent's hold frame, which the raised rows
+    // bring up beside it.
+    const ControlGeom& frame = Ctl("Label3", 1);
+    if (noticeOver && frame.Top < notice.Top + notice.Height &&
+        frame.Left < notice.Left + notice.Width)
+        notice.Width = frame.Left - kRemarkGap - notice.Left;
     Ctl("LabelPeek").Left = Ctl("Picture7", 6).Left + CardWidthPx;
     Ctl("LabelPeek").Top = HandRowTop;
     ControlGeom& deal = Ctl("cmdDeal");

@@ -62,6 +62,6 @@ void TableLayout::Place_CenterPiles() {
         Ctl("PicCenter", c).Top = top[c];
     }
     Ctl("imgCenter").Left = cl - 15;
-    Ctl("imgCenter").Top = ct - 16;
+    Ctl("imgCenter").Top = ct - kCenterPictureMargin;
     PlaceCenterArea();
 }

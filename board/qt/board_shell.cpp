@@ -116,6 +116,7 @@ void BoardShell::ApplyWidgets() {
     view->setProperty(kMinimumTableHeightProperty,
                       static_cast<int>(std::ceil(layout.MinTableHeight())));
     view->SetDrawTexts(false);
+    board->FitInfoLine();
     ApplyLayout(layout.Form(), view, MakeWidgetOverPaintedTable);
     ColourNameLabels(*view, parts_.looks);
     // The remark's widget takes only the part of its box that covers no pile: with the font

@@ -94,9 +94,16 @@ void QtBoard::FitInfoLabel(ControlGeom& label) {
     const int needed = widget->heightForWidth(widget->width());
     // Down to the player's row at most: a longer text (names of twenty wide letters) is made
     // smaller to fit there, where it ran onto the side pile's band.
-    label.Height =
-        std::clamp(static_cast<double>(needed), label.Height, parts_.layout.InfoLabelRoom());
+    label.Height = std::min(std::max(static_cast<double>(needed), label.Height),
+                            parts_.layout.InfoLabelRoom());
     widget->resize(widget->width(), static_cast<int>(std::lround(label.Height)));
+}
+
+void QtBoard::FitInfoLine() {
+    FormModel& f = parts_.layout.Form();
+    if (!f.IsLoaded("Label9", 1)) return;
+    // An empty line too: its box keeps to the room, the same whichever way the table came to it.
+    FitInfoLabel(f.At("Label9", 1));
 }
 
 // Where a widget stands for the label, it shows the label's caption and visibility at once.

@@ -104,6 +104,9 @@ class QtBoard : public BoardPort {
     void FollowLayoutRequests();
     // The same, but for the table's drawing, which the caller does itself right after.
     void FollowWindowRequests();
+    // The information line's box for its text in the room the table leaves it now (a window
+    // made lower, a layout that moved what lies under it).
+    void FitInfoLine();
     // The picture file the avatar box shows ("" before the first), as the player sees it.
     const std::string& AvatarShown() const { return avatarShown_; }
 

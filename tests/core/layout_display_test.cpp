@@ -102,7 +102,9 @@ TEST(DisplayModes, RowMovesInPixels) {
     EXPECT_DOUBLE_EQ(t.Ctl("Picture7", 7).Top, 230);
     EXPECT_DOUBLE_EQ(t.Ctl("Picture7", 1).Top, 352);
     EXPECT_DOUBLE_EQ(t.Ctl("Picture1", 10).Top, 113);
-    EXPECT_EQ(t.CenterTop, 123);  // just under the opponent's raised hold row
+    // 2 under the opponent's name (102 to 119) with its picture's 16 above the first center;
+    // just under the raised hold row (113 + 10) it lay on the name's line.
+    EXPECT_EQ(t.CenterTop, 119 + 2 + 16);
     EXPECT_DOUBLE_EQ(t.Ctl("Label3", 0).Top, 230 - 4);
     EXPECT_DOUBLE_EQ(t.Ctl("ImgHold").Top, 352);
     t.Change_Display(0);
@@ -142,7 +144,7 @@ TEST(DisplayModes, RaisedRowsKeepTheRemarkOffTheNoticeLine) {
 
 // Three centers in a row: with the rows raised the Deal button and the Peek label follow the
 // hand up, the button into the narrowed gap under the center row without touching its frame or
-// the hand, and the notice line leaves that gap.
+// the hand, and the notice line leaves that gap for the place above the wild Kings' values.
 TEST(DisplayModes, RaisedRowsTakeTheDealButtonAndNoticeAlong) {
     for (int screen : {kScreen800, kScreen1024}) {
         SCOPED_TRACE(screen);
@@ -154,7 +156,9 @@ TEST(DisplayModes, RaisedRowsTakeTheDealButtonAndNoticeAlong) {
         EXPECT_LT(deal.Top + deal.Height, 352);
         EXPECT_DOUBLE_EQ(t.Ctl("LabelPeek").Top, 352);
         const ControlGeom& notice = t.Ctl("Label9", 0);
-        EXPECT_DOUBLE_EQ(notice.Top + notice.Height, t.Ctl("imgCenter").Top);
+        EXPECT_DOUBLE_EQ(notice.Top + notice.Height, t.Ctl("LblWild", 1).Top);
+        EXPECT_DOUBLE_EQ(t.Ctl("LblWild", 1).Top + t.Ctl("LblWild", 1).Height,
+                         t.Ctl("imgCenter").Top);
         // Down again: back where a table at the default height has them.
         TableLayout down = t;
         down.Change_Display(0);

@@ -93,14 +93,15 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   kScreen1024,
                   {{"Label9", 1, 3, 197 + 181.6, 1.75 * 145.6}}},
-        // Center block at 225,153 behind the picture at 210,137. The emoticon stands right of
-        // the menu picture (to 28), just above the remark.
+        // Center block at 225,153 behind the picture at 210,137. The notice stands left of it
+        // under the Peek notice (34 high), as wide as the room before the picture. The emoticon
+        // stands right of the menu picture (to 28), just above the remark.
         LabelCase{"FourCentersTwoPlayersWide",
                   2,
                   4,
                   0,
                   kScreen1024,
-                  {{"Label9", 0, 306, 120, -1},
+                  {{"Label9", 0, 6, 290.5 + 34 + 2, 210 - 2 - 6},
                    {"Label9", 1, 3, 392, 182},
                    {"LabelPeek", -1, 3, 290.5, -1},
                    {"Label9", 2, 6, 133, 200},
@@ -117,8 +118,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"imgIcon", -1, 720 + 71 + 12, 230, -1},
                    {"lblRules", -1, 3, 24, -1},
                    {"lblLevel", -1, 3, 70, -1}}},
-        LabelCase{
-            "FourCentersTwoPlayersAt12287", 2, 4, 0, 12287, {{"Label9", 1, 3, 137 + 227, 202}}},
+        // Narrower than the wide arrangement: the information line under the center block ends 2
+        // before the player's side-pile band (from 120.25), which reaches up beside it.
+        LabelCase{"FourCentersTwoPlayersAt12287",
+                  2,
+                  4,
+                  0,
+                  12287,
+                  {{"Label9", 1, 3, 137 + 227, 120.25 - 2 - 3}}},
         // Center block at 166,153 behind the picture at 151,137; the human's hold frame from
         // 395,269 (4 above its cards, which leave its caption room below them) reaches under the
         // Deal button beside the block, which stands just above it.
@@ -129,15 +136,15 @@ INSTANTIATE_TEST_SUITE_P(
                   kScreen800,
                   {{"cmdDeal", -1, 151 + 182 + 6, 269 - 2 - 28, -1}}},
         // Small cards: the two-player table is scaled to four fifths; the line goes under the
-        // (stretched) center picture, 20 wider than it.
+        // (stretched) center picture and ends 2 before the side-pile band (from 160.2).
         LabelCase{"FourCentersTwoPlayersSmallWide",
                   2,
                   4,
                   2,
                   kScreen1024,
-                  {{"Label9", 1, 3, 137 * 0.8 + 181.6, 165.6}}},
-        // Center row at 33,202 behind the picture at 18,186 (260 x 125); the notice's line
-        // first under it, then the information line, as wide as the row. The Deal button
+                  {{"Label9", 1, 3, 137 * 0.8 + 181.6, 160.2 - 2 - 3}}},
+        // Center row at 33,202 behind the picture at 18,186 (260 x 125); the notice's box (two
+        // lines) first under it, then the information line, as wide as the row. The Deal button
         // stands right of the human's hold frame (295 to 619), not under the third center,
         // where the end-of-game text ran over it. The emoticon stands right of the menu picture
         // (to 28), just above the remark: beside the last hold pile it lay on the stock's frame
@@ -148,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   kScreen800,
                   {{"Label9", 0, 113, 186 + 125, -1},
-                   {"Label9", 1, 6, 311 + 18, 260},
+                   {"Label9", 1, 6, 311 + 34, 260},
                    {"Label9", 2, 20, 6 + 96 + 15, 258},
                    {"LabelPeek", -1, 486 + 71, 392, -1},
                    {"cmdDeal", -1, 619 + 4, 392 - 56, -1},

@@ -259,6 +259,26 @@ TEST_F(LongNamesAt1024, TheNamesReadClearOfTheFannedHands) {
     }
 }
 
+// Two players, four centers, the rows moved up: the opponent's name under his side pile, 174, 102
+// to 119, shows whole in the names' face, as wide as its letters up to 2 before the raised hold
+// frame (from 475). The center block came up to 10 under the raised hold row, its picture from
+// 210, 107 level with the name, which then had the 34 pixels before the picture; the block stands
+// 2 under the name, its picture from 121.
+TEST_F(LongNamesAt1024, TheOpponentsNameReadsWholeOverFourCentersWithTheRowsUp) {
+    PlayAgainstLongNames(2, 4);
+    ShowDisplayMode(1);
+    QLabel* name = TableLabel("Label9_4");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text().toStdString(), LongName());
+    EXPECT_EQ(name->font().pointSizeF(), 8);
+    EXPECT_EQ(name->geometry().topLeft(), QPoint(174, 102));
+    EXPECT_LE(name->geometry().right(), 475 - 2);
+    EXPECT_EQ(Layout().Ctl("imgCenter").Top, 121);
+    Findings found;
+    CheckLines("rows up", found);
+    for (const std::string& f : found) ADD_FAILURE() << f;
+}
+
 // The opponent's hold piles on a two-player table carry the opponent's name in their frame's
 // caption, one line under the four cards: 1024 x 768, four centers, the rows down. The frame
 // stands from 480 - 5 = 475 and 128 - 4 = 124, 324 x 112: 4 above the cards, 96 of the cards, 12

@@ -23,6 +23,7 @@
 #include "tests/qt/drawn_picture.h"
 #include "tests/qt/offscreen_screen.h"
 #include "tests/qt/program_run.h"
+#include "tests/support/qt/window_fit.h"
 
 namespace {
 
@@ -178,25 +179,24 @@ TEST_F(TableAt800, ThePeekRemarkStandsWholeWithTheRowsMovedUp) {
 // Two players, three centers, the player's turn; the window un-maximised and made 720 x 500 (it
 // takes 720 x 533, the lowest it allows), 740 x 540 and 760 x 533. No place beside the piles has
 // room for the rules and level captions' designed boxes (100 x 45 and 100 x 16): they stood over
-// the information line's box (6 to 266 from 329), "Level: Average" at 3, 359 written over the
-// turn's text. The avatar keeps 2 right of the opponent's hand (to 631) where the window brings
-// it over the hand: 87 x 87 at 720, 107 x 107 at 740. At 720 and 760 the captions take their
-// texts' size (88 x 13, 82 x 13) and stand in their designed place under the menu picture, 3, 24
-// and 3, 70, 2 before the opponent's depth band (from 94). At 740 the smaller avatar leaves the
-// rules caption room right of the hold frames (to 619), from 2 under the avatar to 2 above the
-// arrow over the stock (158): at 621, 109; the level stands alone right of the remark's box (to
-// 278), under the opponent's hand (to 102) and over his hold frame (from 124, 4 above its cards
-// at 128): at 280, 104, 2 clear of each.
+// the information line's box (6 to 266 from 345, under the notice's box), "Level: Average" at 3,
+// 359 written over the turn's text. The avatar keeps 2 right of the opponent's hand (to 631) where
+// the window brings it over the hand: 87 x 87 at 720, 107 x 107 at 740. At 720 and 760 the captions
+// take their texts' size (88 x 13, 82 x 13) and stand in their designed place under the menu
+// picture, 3, 24 and 3, 70, 2 before the opponent's depth band (from 94). At 740 the smaller avatar
+// leaves the rules caption room right of the hold frames (to 619), from 2 under the avatar to 2
+// above the arrow over the stock (158): at 621, 109; the level stands alone at the table's left
+// edge, 2 under the center row's picture (to 311), left of the notice (from 113) and above the
+// information line: at 3, 313.
 TEST_F(TableAt800, TheCaptionsAndTheAvatarStandClearInASmallerWindow) {
     const QRect rulesAtTheTop(3, 24, 88, 13), levelAtTheTop(3, 70, 82, 13);
     const struct {
         QSize asked, got;
         int avatar;
         QRect rules, level;
-    } windows[] = {
-        {{720, 500}, {720, 533}, 87, rulesAtTheTop, levelAtTheTop},
-        {{740, 540}, {740, 540}, 107, QRect(621, 109, 100, 45), QRect(280, 104, 100, 16)},
-        {{760, 533}, {760, 533}, 120, rulesAtTheTop, levelAtTheTop}};
+    } windows[] = {{{720, 500}, {720, 533}, 87, rulesAtTheTop, levelAtTheTop},
+                   {{740, 540}, {740, 540}, 107, QRect(621, 109, 100, 45), QRect(3, 313, 100, 16)},
+                   {{760, 533}, {760, 533}, 120, rulesAtTheTop, levelAtTheTop}};
     QWidget& table = *root->Board().view;
     const auto shown = [&](const char* name) {
         return table.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)->geometry();
@@ -210,9 +210,113 @@ TEST_F(TableAt800, TheCaptionsAndTheAvatarStandClearInASmallerWindow) {
         EXPECT_EQ(shown("lblRules"), w.rules);
         EXPECT_EQ(shown("lblLevel"), w.level);
         const ControlGeom& info = Layout().Ctl("Label9", 1);
-        EXPECT_EQ(QRectF(info.Left, info.Top, info.Width, info.Height), QRectF(6, 329, 260, 50));
+        EXPECT_EQ(QRectF(info.Left, info.Top, info.Width, info.Height), QRectF(6, 345, 260, 45));
         EXPECT_EQ(shown("ImgAvatar"), QRect(w.got.width() - w.avatar, 0, w.avatar, w.avatar));
     }
+}
+
+// The same on a 1024 x 768 screen.
+struct TableAt1024 : TableAt800 {
+    ScreenOfSize wider{QSize(1024, 768)};
+};
+
+// Two players, four centers, 1024 x 768: the center picture from 210 (the block from 225), the
+// opponent's hold frame from 475, his name under his side pile at 174, 102 to 119. The notice
+// stood over the block's right column at 306, 120, in one line's room between the opponent's
+// row and the Kings' values over the centers: 220 wide it ran onto the hold frame ("
+// CLEARING Opponents's Cards " 5 pixels), its second line lay on the block. It stands at the foot
+// of the column left of the block, 2 under the Peek notice (3, 290.5, 34 high), 202 wide to 2
+// before the picture. The rows moved up brought the block up to 10 under the raised hold row: its
+// picture at 107 lay on the name's line (a long name ran onto its frame) and the Kings' values
+// over the first two centers at 90, on the opponent's side pile (to 102). The block stands 2
+// under the name, its picture at 121 and its first center at 137; the values of the first and
+// third centers stand left of the block (185, 25 wide), level with their centers (137 and 239);
+// the notice follows the Peek notice up 16.
+TEST_F(TableAt1024, TheNoticeAndTheKingsValuesOfFourCentersStandClearOfTheOpponentsRow) {
+    PlayWithCenters(4);
+    const struct {
+        int mode;
+        QRectF notice;
+        double picture;
+        QPointF wild1, wild3;
+    } tables[] = {{0, QRectF(6, 326.5, 202, 34), 137, {248, 120}, {248, 364}},
+                  {1, QRectF(6, 310.5, 202, 34), 121, {185, 137}, {185, 239}}};
+    BoardPort& board = *root->Board().board;
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.mode);
+        if (Layout().DisplayMode != t.mode) root->Menus().Commands().Run(menu::kOptions, 13, 0);
+        ASSERT_EQ(Layout().DisplayMode, t.mode);
+        EXPECT_EQ(Box(Layout().Ctl("Label9", 0)), t.notice);
+        EXPECT_EQ(Layout().Ctl("imgCenter").Top, t.picture);
+        EXPECT_EQ(Box(Layout().Ctl("LblWild", 1)).topLeft(), t.wild1);
+        EXPECT_EQ(Box(Layout().Ctl("LblWild", 3)).topLeft(), t.wild3);
+        // As drawn, with the notices of two lines and the longest one and the Kings' values.
+        for (int c = 1; c <= 4; ++c) board.SetWildLabel(c, " 12 ");
+        Findings found;
+        for (const char* notice :
+             {" CLEARING Opponents's Cards ", "Opponent has\nbeen informed."}) {
+            board.SetMessage(0, notice);
+            QApplication::processEvents();
+            CheckTextOverlaps(*root->Board().view, Layout().Form(), notice, found);
+        }
+        for (const std::string& f : found) ADD_FAILURE() << f;
+    }
+}
+
+// Two players on an 800 x 600 screen. Three centers: the row's picture from 18, 186 to 311, the
+// notice's box (two lines, 34 high) under it at 113, 311 and the information line under that at
+// 6, 345, which stood 18 under the row inside the notice's box ("Opponent has / been informed."
+// over its first line); down to 2 above the hand row (392), 45 high. With the rows moved up the
+// notice goes over the row, above the Kings' values (169 to 186), which its lines covered: at
+// 119, 135, ending 2 before the raised opponent's hold frame (from 295), 174 wide; the
+// information line keeps 311, in the room to 2 above the raised hand row (352), 39 high: 50 high
+// it reached 9 into the hand. Four centers: the block's picture from 151, 137 to 364, the
+// information line under it at 3, 364 ends 2 before the player's side-pile band (from 120.25),
+// 115.25 wide: 202 wide it ran onto the side pile (from 134, 392) and the Kings' value under the
+// third center (189, 364). With the rows up the Deal button no longer stays where the hold frame
+// comes up (339, 239 on the frame from 222): above it (192) it would lie on the opponent's frame
+// (to 221), so it stands in the notice's place at the right end of its line, 6 + 143 - 75 = 74,
+// 310.5, as with more players.
+TEST_F(TableAt800, TheMessageLinesOfTwoPlayersStandClearOfTheRowsAndTheirValues) {
+    const struct {
+        int centers, mode;
+        QRectF notice, info;
+        QPointF deal;
+    } tables[] = {
+        {3, 0, QRectF(113, 311, 220, 34), QRectF(6, 345, 260, 45), {623, 336}},
+        {3, 1, QRectF(119, 135, 174, 34), QRectF(6, 311, 260, 39), {623, 317.5}},
+        // The information line's height follows its text here.
+        {4, 0, QRectF(6, 326.5, 143, 34), QRectF(3, 364, 115.25, 0), {339, 239}},
+        {4, 1, QRectF(6, 310.5, 143, 34), QRectF(3, 348, 115.25, 0), {74, 310.5}},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(testing::Message() << t.centers << " centers, mode " << t.mode);
+        if (G().NumCenters != t.centers) PlayWithCenters(t.centers);
+        if (Layout().DisplayMode != t.mode) root->Menus().Commands().Run(menu::kOptions, 13, 0);
+        ASSERT_EQ(Layout().DisplayMode, t.mode);
+        EXPECT_EQ(Box(Layout().Ctl("Label9", 0)), t.notice);
+        QRectF info = Box(Layout().Ctl("Label9", 1));
+        if (t.info.height() == 0) info.setHeight(0);
+        EXPECT_EQ(info, t.info);
+        EXPECT_EQ(Box(Layout().Ctl("cmdDeal")).topLeft(), t.deal);
+    }
+}
+
+// Four players with the rows moved up, a text of three lines on the information line, then the
+// window made as low as it goes (493): the line left of the player's side pile, from 70.5, 424,
+// ends 2 above the status bar (from 471), 45 high; it kept the 50 it had, and the bar covered its
+// last lines.
+TEST_F(TableAt800, TheInformationLineEndsAboveTheStatusBarInALowWindow) {
+    PlayWithOpponents(3);
+    root->Menus().Commands().Run(menu::kOptions, 13, 0);
+    root->Board().board->SetMessage(
+        1, "UNBELIEVABLY BRIVOUS!\nWe're out of cards.\nI can't deal anymore.");
+    Main().showNormal();
+    QTest::qWait(20);
+    Main().resize(800, 493);
+    QTest::qWait(20);
+    ASSERT_EQ(root->Board().view->height(), 493);
+    EXPECT_EQ(Box(Layout().Ctl("Label9", 1)), QRectF(70.5, 424, 214.75, 45));
 }
 
 // The program's first start in an empty home on a screen of `size`, signed in as "Tester" (after
@@ -336,6 +440,34 @@ void ExpectStockInTheCorner(const TableLayout& t, const char* when) {
             EXPECT_FALSE(
                 Box(t.Form().Controls.at(mine)).intersects(Box(t.Form().Controls.at(other))))
                 << mine << " on " << other;
+}
+
+// 640 x 480, two players, three and four centers: the stock stands under the player's hold frame
+// and its arrow below it, to 402.4 + 22 = 424.4 with three centers, 403.8 + 22 = 425.8 with four.
+// The window made as low as it goes kept the player's row and name over the status bar, 436 high,
+// and the bar covered the arrow's foot; it now keeps the arrow too: 425 + 22 = 447 and 426 + 22 =
+// 448.
+struct DealtTableAt640 : TableAt800 {
+    ScreenOfSize smaller{QSize(640, 480)};
+};
+
+TEST_F(DealtTableAt640, TheLowestWindowKeepsTheStocksArrowOverTheStatusBar) {
+    const struct {
+        int centers;
+        double arrow;
+        int window;
+    } tables[] = {{3, 424.4, 447}, {4, 425.8, 448}};
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.centers);
+        if (G().NumCenters != t.centers) PlayWithCenters(t.centers);
+        Main().showNormal();
+        QTest::qWait(20);
+        Main().resize(Main().width(), 1);
+        QTest::qWait(20);
+        const ControlGeom& arrow = Layout().Ctl("ImgTurn1");
+        EXPECT_DOUBLE_EQ(arrow.Top + arrow.Height, t.arrow);
+        EXPECT_EQ(root->Board().view->height(), t.window);
+    }
 }
 
 // The first start shows the template's four centers behind the sign-in; a start with four

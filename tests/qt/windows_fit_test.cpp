@@ -590,11 +590,11 @@ void CheckHoldCards(Program& p, const std::string& where, Findings& out) {
 
 // A game dealt from a fixed seed and played by the computer at its fastest until the player is
 // on turn; the table is read once on the way while an opponent plays, the arrow over the stock
-// showing (into `out`). From the first seed an opponent of four players begins, from the other
-// one of three.
+// showing (into `out`), where an opponent begins (`opponentBegins`). From the first seed an
+// opponent of four players begins, from the other one of three.
 constexpr unsigned kFourPlayersSeed = 1, kThreePlayersSeed = 4;
 void DealToThePlayersTurn(Program& p, Modals& modals, const std::string& where, Findings& out,
-                          unsigned seed) {
+                          unsigned seed, bool opponentBegins = true) {
     modals.Answer("frmSpeed", [](QWidget* w) {
         w->findChild<QScrollBar*>("HScroll1")->setValue(5);
         w->findChild<QScrollBar*>("VScroll1")->setValue(0);
@@ -618,7 +618,7 @@ void DealToThePlayersTurn(Program& p, Modals& modals, const std::string& where, 
         QTest::qWait(10);
     opponent.stop();
     ASSERT_EQ(g.Pturn, 1) << where;
-    EXPECT_TRUE(read) << where << ": no opponent's turn";
+    EXPECT_TRUE(read || !opponentBegins) << where << ": no opponent's turn";
 }
 
 // With four players the last opponent has just played: the status bar and the avatar show that
@@ -727,14 +727,24 @@ void PrintTo(const ScreenCase& screen, std::ostream* out) {
     *out << SizeText(screen.size);
 }
 
-// Each screen is a test of its own, so that the screens are read side by side.
-class WindowsFitOnScreen : public testing::TestWithParam<ScreenCase> {};
+// Each screen is a test of its own, so that the screens are read side by side. The program
+// keeps its settings in a folder of the test's own, and the screen is set back afterwards.
+class WindowsFitOnScreen : public testing::TestWithParam<ScreenCase> {
+  protected:
+    void SetUp() override {
+        TestApp();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config_.path());
+        screenBefore_ = ScreenConfig();
+        SetScreen(GetParam().size);
+    }
+    void TearDown() override { SetScreenConfig(screenBefore_); }
+
+  private:
+    QTemporaryDir config_;
+    QJsonObject screenBefore_;
+};
 
 TEST_P(WindowsFitOnScreen, EveryWindowAtEveryPlayerCount) {
-    TestApp();
-    QTemporaryDir config;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
-    const QJsonObject screenBefore = ScreenConfig();
     Findings found, beyondDesign;
     Modals modals(found);
     AnswerSignIn(modals, "Ada");
@@ -748,7 +758,6 @@ TEST_P(WindowsFitOnScreen, EveryWindowAtEveryPlayerCount) {
 
     {
         const ScreenCase& screen = GetParam();
-        SetScreen(screen.size);
         QTemporaryDir home;
         const std::string folder = home.path().toStdString() + "/Quorvane";
         const std::string at = SizeText(screen.size) + " ";
@@ -835,7 +844,119 @@ TEST_P(WindowsFitOnScreen, EveryWindowAtEveryPlayerCount) {
         PlayToThePlayersTurn(p, modals, at + "4 players", table);
         TutorialAndExit(p, at + "4 players -> tutorial", table, found);
     }
-    SetScreenConfig(screenBefore);
+    for (const std::string& f : found) ADD_FAILURE() << f;
+}
+
+namespace {
+// The window as the player makes it: normal, then sized by its frame as the window manager
+// passes the player's drag on (the window keeps the smallest size it allows).
+void ResizeWindow(Program& p, QSize size) {
+    FrmBrivo& window = p.root->Window();
+    // The window manager gives a window it un-maximises its normal size back: the player's drag
+    // comes after.
+    if (window.isMaximized()) {
+        window.showNormal();
+        QTest::qWait(10);
+    }
+    window.resize(size);
+    QTest::qWait(10);
+}
+
+// The sizes a player gives the window on `screen`, besides the default one: spread as 720 to 900
+// x 500 to 650 on an 800 x 600 screen, where a three-centers table of two players is 533 at its
+// lowest; (1, 1) asks for the smallest the window allows.
+std::vector<QSize> WindowSizes(QSize screen) {
+    const QSize at800[] = {{720, 500}, {740, 540}, {760, 533}, {780, 545},
+                           {720, 650}, {900, 650}, {850, 510}};
+    std::vector<QSize> sizes{QSize(1, 1)};
+    for (QSize s : at800)
+        sizes.emplace_back(std::lround(s.width() * screen.width() / 800.0),
+                           std::lround(s.height() * screen.height() / 600.0));
+    return sizes;
+}
+
+// The table at every size of `sizes`, at its default size and maximised, with the rows down and
+// up, each with the game's lines of its state at their longest.
+void CheckWindowSizes(Program& p, const std::vector<QSize>& sizes, const std::string& where,
+                      Findings& out) {
+    FrmBrivo& window = p.root->Window();
+    for (int rows = 0; rows < 2; ++rows) {
+        if (rows == 1) {
+            if (!p.Layout().Display[0].Enabled) return;
+            p.root->Menus().Commands().Run(menu::kOptions, 13, 0);
+        }
+        const std::string here = where + (rows == 0 ? " rows down" : " rows up");
+        p.root->Menus().Commands().Run(menu::kOptions, 13, 2);
+        QApplication::processEvents();
+        CheckTableWithTexts(p, here + " default window " + SizeText(window.size()), out);
+        for (QSize size : sizes) {
+            ResizeWindow(p, size);
+            CheckTableWithTexts(
+                p, here + " window " + SizeText(size) + " (" + SizeText(window.size()) + ")", out);
+        }
+        window.showMaximized();
+        QTest::qWait(10);
+        CheckTableWithTexts(p, here + " maximised " + SizeText(window.size()), out);
+        if (rows == 1) p.root->Menus().Commands().Run(menu::kOptions, 13, 0);
+    }
+}
+
+// Options > Rules with `centers` center piles: the new game this starts is stopped as its deal
+// begins, by closing the program.
+void ChangeCenters(Program& p, Modals& modals, int centers) {
+    modals.Answer("frmRules", [centers](QWidget* w) {
+        Button(w, ("optCenter_" + std::to_string(centers - 3)).c_str())->click();
+        Button(w, "cmdSave")->click();
+    });
+    AtDeal(
+        p, p.Layout().NumPlayers, [&] { p.root->Menus().Commands().Run(menu::kOptions, 4); },
+        [] {});
+    modals.Answer("frmRules", [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+}
+
+}  // namespace
+
+// Every window a player can make on each screen, for two players with three and with four
+// centers, three and four players: the window at its default size, the smallest it allows, sizes
+// between and maximised, with the rows down and up, before the first deal and on the player's
+// turn, with the game's lines at their longest. Each table is read as in the test above.
+TEST_P(WindowsFitOnScreen, EveryWindowSizeThePlayerMakes) {
+    Findings found, notRead;
+    Modals modals(found);
+    AnswerSignIn(modals, "Ada");
+    {
+        const ScreenCase& screen = GetParam();
+        QTemporaryDir home;
+        const std::string folder = home.path().toStdString() + "/Quorvane";
+        const std::vector<QSize> sizes = WindowSizes(screen.size);
+        Program p;
+        ASSERT_TRUE(p.Start(folder));
+        CheckOpenWindows(p.root->Window(), "first start", notRead);
+        const struct { int players, centers; } tables[] = {{2, 3}, {2, 4}, {3, 4}, {4, 4}};
+        for (const auto& t : tables) {
+            // Three and four players are laid out for 800 pixels and up.
+            if (t.players > 2 && !screen.wholeTable) break;
+            const std::string where = SizeText(screen.size) + " " + std::to_string(t.players) +
+                                      " players " + std::to_string(t.centers) + " centers";
+            modals.where = where;
+            if (t.players != p.Layout().NumPlayers) {
+                ChangeOpponents(p, modals, t.players - 1, where, notRead, notRead);
+                ASSERT_TRUE(p.Start(folder));
+            }
+            if (t.centers != p.Layout().NumCenters) {
+                ChangeCenters(p, modals, t.centers);
+                ASSERT_TRUE(p.Start(folder));
+            }
+            ASSERT_EQ(p.Layout().NumCenters, t.centers) << where;
+            CheckWindowSizes(p, sizes, where + " before the deal", found);
+            Findings opponentsTurn;
+            DealToThePlayersTurn(p, modals, where, opponentsTurn, kFourPlayersSeed, false);
+            CheckWindowSizes(p, sizes, where + " on the player's turn", found);
+            p.Close();
+            ASSERT_TRUE(p.Start(folder));
+        }
+        p.Close();
+    }
     for (const std::string& f : found) ADD_FAILURE() << f;
 }
 
