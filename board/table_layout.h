@@ -7,6 +7,7 @@
 //
 // The layout reads the game (names, side-pile depth indexes) and never writes it.
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -98,8 +99,9 @@ class TableLayout {
     // The part of the remark box (Label9 2) that the window shows: clear of every pile, frame
     // and text around it.
     BoxRect RemarkBox() const;
-    // The height the information line (Label9 1) may grow to for a long text: down to the
-    // player's row under it, never below the height the layout gives it.
+    // The height the information line (Label9 1) may take for a long text: down to the player's
+    // row, frame or captions under it, though that be less than the height the layout gives it
+    // (the rows moved up, or a narrow screen, bring the side pile up under the line).
     double InfoLabelRoom() const;
     // The rules and level captions at the table's left edge, as high as they cover nothing, and
     // the emoticon around them.
@@ -168,6 +170,10 @@ class TableLayout {
     // places them by their texts.
     DesignSize RulesText{0, 0};
     DesignSize LevelText{0, 0};
+    // The widths the players' names take as the window draws them, by label key (a name widens
+    // to its letters, up to its room; unknown until the window tells): the captions stand clear
+    // of a name as wide as it is drawn, not only of its designed box.
+    std::map<std::string, double> NameWidths;
     // One of the welcome, players or rules windows is open: a display switch then leaves the
     // window's state alone.
     bool SetupWindowsOpen = false;
@@ -225,6 +231,8 @@ class TableLayout {
     // level captions too, with `captions`).
     bool EmoticonFits(const BoxRect& box, bool captions) const;
     void PutRulesCaptions(bool aroundEmoticon);
+    // `c` as wide as the window draws it, where it is a name that widens to its letters.
+    ControlGeom AsDrawn(const std::string& key, const ControlGeom& c) const;
     void PutStockInCorner();
     void TakeCounts(const Game& g);
     void LayoutForCounts(const Game& g);

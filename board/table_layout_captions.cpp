@@ -169,6 +169,13 @@ void TableLayout::PlaceRulesCaptions() {
     }
 }
 
+ControlGeom TableLayout::AsDrawn(const std::string& key, const ControlGeom& c) const {
+    ControlGeom drawn = c;
+    if (const auto told = NameWidths.find(key); c.AutoSize && told != NameWidths.end())
+        drawn.Width = told->second;
+    return drawn;
+}
+
 void TableLayout::PutRulesCaptions(bool aroundEmoticon) {
     ControlGeom& rules = Ctl("lblRules");
     ControlGeom& level = Ctl("lblLevel");
@@ -183,7 +190,7 @@ void TableLayout::PutRulesCaptions(bool aroundEmoticon) {
             // The information line at the height the layout gives it, not as its last text
             // grew or shrank it to its room: the captions then stand in one place whichever way
             // the table came to its layout.
-            ControlGeom taken = c;
+            ControlGeom taken = AsDrawn(key, c);
             if (key == "Label9_1") taken.Height = InfoLabelHeight();
             r.Taken.push_back(WithGap(taken));
         }

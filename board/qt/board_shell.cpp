@@ -118,6 +118,12 @@ void BoardShell::ApplyWidgets() {
     view->SetDrawTexts(false);
     board->FitInfoLine();
     ApplyLayout(layout.Form(), view, MakeWidgetOverPaintedTable);
+    // The names take their width from their letters, which only the window measures: the
+    // captions are placed again by a name that is wider or narrower than the layout knew.
+    if (TellNameWidths()) {
+        layout.PlaceRulesCaptions();
+        ApplyLayout(layout.Form(), view, MakeWidgetOverPaintedTable);
+    }
     ColourNameLabels(*view, parts_.looks);
     // The remark's widget takes only the part of its box that covers no pile: with the font
     // backdrop the whole widget is filled.
@@ -132,6 +138,23 @@ void BoardShell::ApplyWidgets() {
         FitTextToBox(*qobject_cast<QLabel*>(remark), QString::fromStdString(c.Caption), c.FontSize);
     }
     ShowHoldCaptionTips();
+}
+
+// True where a name's width as drawn is not the one the layout knew.
+bool BoardShell::TellNameWidths() {
+    bool changed = false;
+    for (int seat = 3; seat <= 6; ++seat) {
+        const std::string key = ControlKey("Label9", seat);
+        const auto* name =
+            view->findChild<QLabel*>(QString::fromStdString(key), Qt::FindDirectChildrenOnly);
+        if (!name || !layout.Form().IsLoaded("Label9", seat)) continue;
+        const double width = name->width();
+        const auto known = layout.NameWidths.find(key);
+        if (known != layout.NameWidths.end() && known->second == width) continue;
+        layout.NameWidths[key] = width;
+        changed = true;
+    }
+    return changed;
 }
 
 // A hold frame's caption shortened to its line shows whole in the frame's tool tip.

@@ -52,6 +52,7 @@ class BoardShell {
 
   private:
     void ShowHoldCaptionTips();
+    bool TellNameWidths();
 
     BoardShellParts parts_;
 };

@@ -12,6 +12,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolTip>
 #include <filesystem>
 #include <functional>
@@ -202,6 +203,94 @@ TEST_F(LongNamesAt1024, EveryTextShowsWholeAtEveryFontSize) {
     EXPECT_EQ(remark->font().pointSizeF(), 14);
 }
 
+// The windows a player makes on a screen of `screen`: the smallest the window allows, a few between
+// it and the screen, and the whole screen. An empty size stands for the window maximised.
+std::vector<QSize> WindowsOn(QSize screen) {
+    std::vector<QSize> sizes{QSize(1, 1)};
+    if (screen.width() == 800) {
+        for (const QSize between : {QSize(720, 500), QSize(740, 540), QSize(760, 560)})
+            sizes.push_back(between);
+    } else if (screen.width() > 800) {
+        sizes.push_back(QSize(900, 650));
+    }
+    sizes.push_back(QSize());
+    return sizes;
+}
+
+// The longest names in every seat on every screen the table is laid out for, in the window as
+// the program opens it and in every window of WindowsOn: two players with three centers, three
+// and four players (on the four centers Opponents Setup gives them; on a 640 x 480 screen the
+// table of two players, as it opens), every display
+// mode, the table's lines at their longest, and the end of a game shown while the player changes
+// the display or the window. Each text built from a name shows whole, or shortened with an
+// ellipsis and whole in its tool tip, in a face that reads, and lies on nothing else.
+class LongNamesOnScreen : public LongNames, public testing::WithParamInterface<QSize> {
+  public:
+    LongNamesOnScreen() : LongNames(GetParam()) {}
+
+    // The window at `size`, or maximised for an empty size; its name in the findings.
+    std::string ShowWindow(QSize size) {
+        if (size.isEmpty()) {
+            Main().showMaximized();
+        } else {
+            Main().showNormal();
+            Main().resize(size);
+        }
+        QTest::qWait(20);
+        const QSize got = Main().size();
+        return "window " + std::to_string(got.width()) + "x" + std::to_string(got.height()) +
+               (size.isEmpty() ? " maximised" : "");
+    }
+    // A game's end with the longest names stands on the table while `change` is made.
+    void CheckEndThrough(const std::function<void()>& change, const std::string& where,
+                         Findings& out) {
+        root->Board().board->SetMessage(1, LongestLines(LongName())[3].info);
+        change();
+        QApplication::processEvents();
+        CheckTexts(where + ", the game's end shown before", out);
+        root->Board().board->SetMessage(1, "");
+    }
+};
+
+TEST_P(LongNamesOnScreen, EveryTextReadsInEveryWindow) {
+    const QSize screen = GetParam();
+    const QSize opened = Main().isMaximized() ? QSize() : Main().size();
+    const bool small = screen.width() < 800;
+    struct Table {
+        int players, centers;
+    };
+    std::vector<Table> tables{{2, 3}};
+    if (!small) tables.insert(tables.end(), {{3, 4}, {4, 4}});
+    Findings found;
+    for (const Table& t : tables) {
+        PlayAgainstLongNames(t.players, t.centers);
+        const std::vector<int> modes =
+            small ? std::vector<int>{Layout().DisplayMode} : DisplayModes(t.players);
+        for (int mode : modes) {
+            const std::string table = std::to_string(t.players) + " players, " +
+                                      std::to_string(t.centers) + " centers, display mode " +
+                                      std::to_string(mode);
+            CheckEndThrough([&] { ShowDisplayMode(mode); }, table, found);
+            CheckLines(table + ", window as opened", found);
+            for (const QSize window : WindowsOn(screen)) {
+                std::string shown;
+                CheckEndThrough([&] { shown = ShowWindow(window); }, table + ", window", found);
+                CheckLines(table + ", " + shown, found);
+            }
+            ShowWindow(opened);
+        }
+    }
+    for (const std::string& f : found) ADD_FAILURE() << f;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LongNamesOnScreen,
+                         testing::Values(QSize(640, 480), QSize(800, 600), QSize(1024, 768),
+                                         QSize(1366, 768), QSize(1920, 1080)),
+                         [](const testing::TestParamInfo<QSize>& screen) {
+                             return std::to_string(screen.param.width()) + "x" +
+                                    std::to_string(screen.param.height());
+                         });
+
 // The first `n` letters of the long name and an ellipsis: the name shortened to its room.
 std::string Shortened(size_t n) {
     const QString name = QString::fromStdString(LongName());
@@ -305,6 +394,65 @@ TEST_F(LongNamesAt1024, TheOpponentsHoldCaptionStandsOnOneLineUnderTheCards) {
     EXPECT_EQ(own.text.shown, "Your HOLD piles -right click to see hidden cards");
     EXPECT_EQ(own.text.face.pointSizeF(), 6.75);
     EXPECT_EQ(TipAt(Table(), own.room.center()), "");
+}
+
+struct LongNamesAt800 : LongNames {
+    LongNamesAt800() : LongNames(QSize(800, 600)) {}
+    QRect Shown(const char* key) {
+        return Table().findChild<QWidget*>(key, Qt::FindDirectChildrenOnly)->geometry();
+    }
+};
+
+// Two players, three centers, the window made smaller, where the rules and level captions
+// (100 x 45 and 100 x 16) find no place at the table's left edge. The names of twenty Œ are
+// drawn 237 wide in the names' face, the player's under his side pile from 77, 494, the
+// opponent's under his hand from 94, 102. At 760 x 560 the captions stand under the player's row,
+// 2 right of his name as drawn: 77 + 237 + 2 = 316, 490, the level 3 x 2 right of the rules at
+// 422; they stood right of the name's designed 120 (at 199), over 88 of its letters. At 740 x 540
+// the level stands alone at the table's left edge, 2 under the center picture (to 311): 3, 313;
+// it stood at 280, 104, on the last 50 of the opponent's letters (94, 102, 237 wide).
+TEST_F(LongNamesAt800, TheCaptionsStandClearOfTheNamesAsDrawnInASmallerWindow) {
+    PlayAgainstLongNames(2);
+    const struct {
+        QSize window;
+        QRect rules, level;
+    } windows[] = {{{760, 560}, {316, 490, 100, 45}, {422, 490, 100, 16}},
+                   {{740, 540}, {621, 109, 100, 45}, {3, 313, 100, 16}}};
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.window.width());
+        Main().showNormal();
+        Main().resize(w.window);
+        QTest::qWait(20);
+        EXPECT_EQ(Shown("Label9_3"), QRect(77, 494, 237, 17));
+        EXPECT_EQ(Shown("Label9_4"), QRect(94, 102, 237, 17));
+        EXPECT_EQ(Shown("lblRules"), w.rules);
+        EXPECT_EQ(Shown("lblLevel"), w.level);
+    }
+}
+
+// Two players, three centers, the rows moved up: the player's side pile stands at 352, 41 rows
+// under the information line's top (311), within the 50 the line is given. The end of a game
+// with the longest names keeps to the 39 rows above the pile (352 - 2 - 311), in a face smaller
+// than the line's 10 points, whether it is shown before the rows move up or after; it ran 7 rows
+// onto the pile and its band either way.
+TEST_F(LongNamesAt800, TheEndOfAGameStandsAboveTheRaisedSidePile) {
+    PlayAgainstLongNames(2);
+    BoardPort& board = *root->Board().board;
+    const std::string end = LongestLines(LongName())[2].info;
+    for (const bool before : {true, false}) {
+        SCOPED_TRACE(before);
+        ShowDisplayMode(0);
+        if (before) board.SetMessage(1, end);
+        ShowDisplayMode(1);
+        if (!before) board.SetMessage(1, end);
+        QApplication::processEvents();
+        EXPECT_EQ(Shown("Label9_1"), QRect(6, 311, 260, 39));
+        EXPECT_LT(TableLabel("Label9_1")->font().pointSizeF(), 10);
+        Findings found;
+        CheckTexts("the end of a game", found);
+        for (const std::string& f : found) ADD_FAILURE() << f;
+        board.SetMessage(1, "");
+    }
 }
 
 }  // namespace
