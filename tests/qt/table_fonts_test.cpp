@@ -218,12 +218,12 @@ std::vector<QSize> WindowsOn(QSize screen) {
 }
 
 // The longest names in every seat on every screen the table is laid out for, in the window as
-// the program opens it and in every window of WindowsOn: two players with three centers, three
-// and four players (on the four centers Opponents Setup gives them; on a 640 x 480 screen the
-// table of two players, as it opens), every display
-// mode, the table's lines at their longest, and the end of a game shown while the player changes
-// the display or the window. Each text built from a name shows whole, or shortened with an
-// ellipsis and whole in its tool tip, in a face that reads, and lies on nothing else.
+// the program opens it and in every window of WindowsOn: two players with three and with four
+// centers, three and four players (on the four centers Opponents Setup gives them; on a 640 x 480
+// screen the table of two players, as it opens), every display mode, the table's lines at their
+// longest, and the end of a game shown while the player changes the display or the window. Each
+// text built from a name shows whole, or shortened with an ellipsis and whole in its tool tip, in
+// a face that reads, and lies on nothing else.
 class LongNamesOnScreen : public LongNames, public testing::WithParamInterface<QSize> {
   public:
     LongNamesOnScreen() : LongNames(GetParam()) {}
@@ -259,7 +259,7 @@ TEST_P(LongNamesOnScreen, EveryTextReadsInEveryWindow) {
     struct Table {
         int players, centers;
     };
-    std::vector<Table> tables{{2, 3}};
+    std::vector<Table> tables{{2, 3}, {2, 4}};
     if (!small) tables.insert(tables.end(), {{3, 4}, {4, 4}});
     Findings found;
     for (const Table& t : tables) {
