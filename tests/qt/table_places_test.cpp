@@ -148,10 +148,22 @@ TEST_F(TableAt800, EmptyCentersShowTheSmallPlaceholderWholeWithSmallCards) {
 // 34, 2 clear of each) reaches down to 2 above the side pile at 352, behind the Deal button and
 // the Peek notice: "Some people like to watch..." wraps to two lines in its 131 pixels, and
 // "CHEATER" under the empty line stands whole, where the room ended at the button's top (288)
-// and cut it. The Peek notice, whose box lies over the player's first hold pile, lets the mouse
-// through to the pile.
+// and cut it. A wild King's value beside the fourth center (293, 315, 25 wide) moves the remark 2
+// right of it, 106 wide, where the lines still stand whole, and back when it goes. The Peek
+// notice, whose box lies over the player's first hold pile, lets the mouse through to the pile.
 TEST_F(TableAt800, ThePeekRemarkStandsWholeWithTheRowsMovedUp) {
     PlayWithOpponents(3);
+    // A computer that plays first may leave a King on a center, whose value the remark keeps
+    // clear of: the game is dealt again until no value shows.
+    const auto valueShown = [&] {
+        return std::ranges::any_of(std::views::iota(1, G().NumCenters + 1),
+                                   [&](int c) { return Layout().Ctl("LblWild", c).Visible; });
+    };
+    for (int deal = 0; deal < 20 && valueShown(); ++deal) {
+        Key(Qt::Key_F2);
+        ASSERT_TRUE(WaitFor([&] { return PlayersTurn(); }));
+    }
+    ASSERT_FALSE(valueShown());
     root->Menus().Commands().Run(menu::kOptions, 13, 0);
     ASSERT_EQ(Layout().DisplayMode, 1);
     Key(Qt::Key_F7);
@@ -159,14 +171,23 @@ TEST_F(TableAt800, ThePeekRemarkStandsWholeWithTheRowsMovedUp) {
     auto* remark = view.findChild<QLabel*>("Label9_2", Qt::FindDirectChildrenOnly);
     ASSERT_TRUE(remark);
     EXPECT_EQ(remark->text(), "Some people like to watch...\n\nCHEATER");
-    EXPECT_EQ(remark->geometry(), QRect(295, 233, 131, 352 - 2 - 233));
     // Laid out as the label draws it, with its font and width: four lines, all in the room.
-    const QFontMetrics font(remark->font());
-    const QRect lines = font.boundingRect(QRect(0, 0, remark->contentsRect().width(), 1000),
-                                          Qt::AlignLeft | Qt::TextWordWrap, remark->text());
-    EXPECT_GE(lines.height(), 4 * font.height());
-    EXPECT_LT(lines.height(), 5 * font.height());
-    EXPECT_LE(lines.height(), remark->contentsRect().height());
+    const auto expectWholeIn = [&](const QRect& room) {
+        EXPECT_EQ(remark->geometry(), room);
+        const QFontMetrics font(remark->font());
+        const QRect lines = font.boundingRect(QRect(0, 0, remark->contentsRect().width(), 1000),
+                                              Qt::AlignLeft | Qt::TextWordWrap, remark->text());
+        EXPECT_GE(lines.height(), 4 * font.height());
+        EXPECT_LT(lines.height(), 5 * font.height());
+        EXPECT_LE(lines.height(), remark->contentsRect().height());
+    };
+    expectWholeIn(QRect(295, 233, 131, 352 - 2 - 233));
+    root->Board().board->SetWildLabel(4, "12 ");
+    QApplication::processEvents();
+    expectWholeIn(QRect(320, 233, 106, 352 - 2 - 233));
+    root->Board().board->SetWildLabel(4, "");
+    QApplication::processEvents();
+    expectWholeIn(QRect(295, 233, 131, 352 - 2 - 233));
     const ControlGeom& hold = Layout().Ctl("Picture7", 7);
     const ControlGeom& peek = Layout().Ctl("LabelPeek");
     const QPoint onBoth(int(hold.Left) + 5, int(peek.Top) + 5);
