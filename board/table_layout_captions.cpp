@@ -115,21 +115,21 @@ BoxRect WithGap(const ControlGeom& c) {
     return {c.Left - kCaptionGap, c.Top - kCaptionGap, c.Width + 2 * kCaptionGap,
             c.Height + 2 * kCaptionGap};
 }
-}  // namespace
 
-namespace {
+// A caption of `size` at its box `b` within the two captions' place, whose top left is `at`.
+void PutCaption(ControlGeom& c, DesignSize size, std::pair<double, double> at,
+                const CaptionBox& b) {
+    c.Left = at.first + b.Right;
+    c.Top = at.second + b.Below;
+    c.Width = size.Width;
+    c.Height = size.Height;
+}
+
 // The captions in boxes of `rulesSize` and `levelSize` in `room`: the level under the rules as
 // designed, else right under the rules' box, else right of the rules, else each in a place of its
 // own. False where the room has no place for them; the captions then stand as they stood.
 bool PutCaptionsIn(FreeRoom room, DesignSize rulesSize, DesignSize levelSize, ControlGeom& rules,
                    ControlGeom& level) {
-    const auto put = [&](ControlGeom& c, DesignSize size, std::pair<double, double> at,
-                         const CaptionBox& b) {
-        c.Left = at.first + b.Right;
-        c.Top = at.second + b.Below;
-        c.Width = size.Width;
-        c.Height = size.Height;
-    };
     const CaptionBox rulesBox{0, 0, rulesSize.Width, rulesSize.Height};
     const double designedBelow = table_design::kLevelTop - table_design::kRulesTop;
     for (const CaptionBox& levelBox :
@@ -138,8 +138,8 @@ bool PutCaptionsIn(FreeRoom room, DesignSize rulesSize, DesignSize levelSize, Co
           CaptionBox{0, rulesSize.Height, levelSize.Width, levelSize.Height},
           CaptionBox{rulesSize.Width + 3 * kCaptionGap, 0, levelSize.Width, levelSize.Height}})
         if (const auto at = room.FirstPlace({rulesBox, levelBox})) {
-            put(rules, rulesSize, *at, rulesBox);
-            put(level, levelSize, *at, levelBox);
+            PutCaption(rules, rulesSize, *at, rulesBox);
+            PutCaption(level, levelSize, *at, levelBox);
             return true;
         }
     const CaptionBox levelAlone{0, 0, levelSize.Width, levelSize.Height};
@@ -149,8 +149,8 @@ bool PutCaptionsIn(FreeRoom room, DesignSize rulesSize, DesignSize levelSize, Co
                           rulesSize.Width + 2 * kCaptionGap, rulesSize.Height + 2 * kCaptionGap});
     const auto levelAt = room.FirstPlace({levelAlone});
     if (!levelAt) return false;
-    put(rules, rulesSize, *rulesAt, rulesBox);
-    put(level, levelSize, *levelAt, levelAlone);
+    PutCaption(rules, rulesSize, *rulesAt, rulesBox);
+    PutCaption(level, levelSize, *levelAt, levelAlone);
     return true;
 }
 }  // namespace
@@ -202,25 +202,14 @@ void TableLayout::PutRulesCaptions(bool aroundEmoticon) {
     if (RulesText.Width > 0 && LevelText.Width > 0 &&
         PutCaptionsIn(room, RulesText, LevelText, rules, level))
         return;
-    rules.Width = table_design::kRulesLabel.Width;
-    rules.Height = table_design::kRulesLabel.Height;
-    level.Width = table_design::kLevelLabel.Width;
-    level.Height = table_design::kLevelLabel.Height;
-    const auto put = [](ControlGeom& c, std::pair<double, double> at, const CaptionBox& b) {
-        c.Left = at.first + b.Right;
-        c.Top = at.second + b.Below;
-    };
-    const CaptionBox rulesBox{0, 0, rules.Width, rules.Height};
-    const CaptionBox designed{0, table_design::kLevelTop - table_design::kRulesTop, level.Width,
-                              level.Height};
-    // No room for them: over the message lines, still clear of the table's cards, pictures and
-    // names, else in the designed corner.
-    if (const auto at = freeRoom(true).FirstPlace({rulesBox, designed})) {
-        put(rules, *at, rulesBox);
-        put(level, *at, designed);
-        return;
-    }
+    // No room for them: in their designed boxes over the message lines, still clear of the
+    // table's cards, pictures and names, else in the designed corner.
+    const DesignSize rulesSize = table_design::kRulesLabel, levelSize = table_design::kLevelLabel;
+    const CaptionBox rulesBox{0, 0, rulesSize.Width, rulesSize.Height};
+    const CaptionBox designed{0, table_design::kLevelTop - table_design::kRulesTop, levelSize.Width,
+                              levelSize.Height};
+    const auto at = freeRoom(true).FirstPlace({rulesBox, designed});
     const std::pair corner(table_design::kCaptionsLeft, table_design::kRulesTop);
-    put(rules, corner, rulesBox);
-    put(level, corner, designed);
+    PutCaption(rules, rulesSize, at.value_or(corner), rulesBox);
+    PutCaption(level, levelSize, at.value_or(corner), designed);
 }

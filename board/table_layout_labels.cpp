@@ -98,13 +98,9 @@ double TableLayout::InfoLabelRoom() const {
     return bottom - info.Top;
 }
 
-// On a wide table of two players and three centers, the rows moved up or small cards bring the
-// player's side-pile band up into the information line's box under the centers: the line then
-// ends before the band at its deepest ("...WON with a margin of" with a name of twenty letters
-// ran onto it) and grows down beside it. On narrower tables the band stands at the line's left
-// end, where the line keeps its width.
+// Where the player's side-pile band lies beside the information line's box, the line ends 2
+// before the band at its deepest and grows down beside it.
 void TableLayout::KeepInfoBeforeBand() {
-    if (!Wide()) return;
     ControlGeom& info = Ctl("Label9", 1);
     const ControlGeom& band = Ctl("Stack", 1);
     const bool onBand =
@@ -206,13 +202,9 @@ void TableLayout::PlaceLabelsFourCentersTwo() {
         info.Top = center.Top + center.Height;
         info.Width = center.Width + 20;
     }
-    // The line ends 2 before the player's depth band at its deepest wherever the band lies
-    // beside it: on a table narrower than the wide arrangement the band (from 120.25 on an
-    // 800-pixel table) reached into it, and its longer texts ran onto the side pile.
-    const ControlGeom& band = Ctl("Stack", 1);
-    if (band.Top < info.Top + InfoLabelHeight() && band.Top + band.Height > info.Top &&
-        band.Left < info.Left + info.Width)
-        info.Width = band.Left - kInfoGap - info.Left;
+    // On a table narrower than the wide arrangement the band (from 120.25 on an 800-pixel
+    // table) reached into the line, and its longer texts ran onto the side pile.
+    KeepInfoBeforeBand();
     ControlGeom& peek = Ctl("LabelPeek");
     peek.Left = 3;
     peek.Top = Ctl("PicCenter", 3).Top + CardWidthPx / 2.0;
@@ -307,7 +299,10 @@ void TableLayout::PlaceLabelsThreeCenters() {
     // between the center frame and the hand, touching neither.
     if (deal.Top < centerBottom)
         deal.Top = centerBottom + (HandRowTop - centerBottom - deal.Height) / 2;
-    KeepInfoBeforeBand();
+    // On a wide table the rows moved up or small cards bring the band up into the line's box
+    // under the centers ("...WON with a margin of" with a name of twenty letters ran onto it). On
+    // narrower tables the band stands at the line's left end, where the line keeps its width.
+    if (Wide()) KeepInfoBeforeBand();
 }
 
 // The name under a small opponent row of three or four players has the room from the left end

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/crc32.h"
+#include "platform/little_endian.h"
 
 namespace {
 
@@ -97,12 +98,6 @@ std::uint32_t Be32(const unsigned char* b) {
 }
 unsigned Be16(const unsigned char* b) {
     return unsigned{b[0]} << 8 | b[1];
-}
-std::uint32_t Le32(const unsigned char* b) {
-    return std::uint32_t{b[3]} << 24 | std::uint32_t{b[2]} << 16 | std::uint32_t{b[1]} << 8 | b[0];
-}
-unsigned Le16(const unsigned char* b) {
-    return unsigned{b[1]} << 8 | b[0];
 }
 
 // JPEG: the next marker, as a decoder finds it: bytes between segments and fill bytes are

@@ -1,7 +1,6 @@
 #include "mainwindow/qt/menu_popups.h"
 
 #include <QMenu>
-#include <QTimer>
 
 #include "platform/qt/standing_popup.h"
 

@@ -6,12 +6,19 @@
 #include "platform/media_check.h"
 #include "platform/picture_structure.h"
 
-QImage ReadWholePicture(const std::string& path) {
-    const PictureStructure parts = ReadPictureStructure(path);
-    if (parts.format != PictureFormat::Unknown && !parts.whole) return {};
+namespace {
+// The picture as the toolkit decodes it, its format found from its bytes.
+QImage Decode(const std::string& path) {
     QImageReader reader(QString::fromStdString(path));
     reader.setDecideFormatFromContent(true);
     return reader.read();
+}
+}  // namespace
+
+QImage ReadWholePicture(const std::string& path) {
+    const PictureStructure parts = ReadPictureStructure(path);
+    if (parts.format != PictureFormat::Unknown && !parts.whole) return {};
+    return Decode(path);
 }
 
 bool PictureWhole(const std::string& path) {
@@ -20,7 +27,7 @@ bool PictureWhole(const std::string& path) {
 
 bool PictureLooksWhole(const std::string& path) {
     const PictureStructure parts = ReadPictureStructure(path);
-    if (parts.format == PictureFormat::Unknown) return PictureWhole(path);
+    if (parts.format == PictureFormat::Unknown) return !Decode(path).isNull();
     if (!parts.whole) return false;
     QImageReader reader(QString::fromStdString(path));
     reader.setDecideFormatFromContent(true);
