@@ -54,6 +54,23 @@ struct OwnPiles : DealtProgram {
         for (int i = 1; i <= 4; ++i) QTest::mouseMove(&Table(), from + (to - from) * i / 4);
         QTest::mouseRelease(&Table(), Qt::LeftButton, {}, to);
     }
+    // The game on the table played to its end, the player's side pile cut to two cards by the
+    // card row's test key (Shift+Ctrl+P) at each turn, so that the player mostly empties it
+    // first.
+    void PlayToTheEnd() {
+        for (int moves = 0; moves < 400 && G().HumanSideCount != 0; ++moves) {
+            ASSERT_TRUE(WaitFor([&] { return PlayersTurn() || G().Pturn == 0; })) << moves;
+            if (G().Pturn == 0) return;
+            Key(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+            PlayOne();
+        }
+    }
+    // The end-of-game show stopped as a key stops it, once its boxes are answered.
+    void StopTheEndShow() {
+        ASSERT_TRUE(WaitFor([] { return !QApplication::activeModalWidget(); }));
+        if (G().AnimationRunning) Key(Qt::Key_Escape);
+        ASSERT_TRUE(WaitFor([&] { return !G().AnimationRunning && !G().MenusLocked; }));
+    }
 };
 
 }  // namespace
@@ -70,20 +87,19 @@ TEST_F(OwnPiles, AnEmptyHoldPileShowsItsEmptyBoxes) {
     for (int box = 1; box <= 10; ++box) EXPECT_TRUE(hold->Form().At("Picture8", box).Visible);
 }
 
-// The player's side pile cut to two cards by the card row's test key (Shift+Ctrl+P) at each
-// turn, so that the player empties it first.
+// The computer still wins a game now and then, its side pile emptied while the player's two
+// cards found no place: the player deals again, up to three games.
 TEST_F(OwnPiles, TheEmptySidePileAfterAWinTellsItsCountAsTheOpponentsDoes) {
-    for (int moves = 0; moves < 400 && G().HumanSideCount != 0; ++moves) {
-        ASSERT_TRUE(WaitFor([&] { return PlayersTurn() || G().Pturn == 0; })) << moves;
-        if (G().Pturn == 0) break;
-        Key(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
-        PlayOne();
+    for (int game = 1; game <= 3 && G().HumanSideCount != 0; ++game) {
+        if (game > 1) {
+            StopTheEndShow();
+            Key(Qt::Key_F2);
+            ASSERT_TRUE(WaitFor([&] { return PlayersTurn(); }));
+        }
+        PlayToTheEnd();
     }
     ASSERT_EQ(G().HumanSideCount, 0) << "the player did not win";
-    // The end-of-game show runs until a key stops it.
-    ASSERT_TRUE(WaitFor([] { return !QApplication::activeModalWidget(); }));
-    if (G().AnimationRunning) Key(Qt::Key_Escape);
-    ASSERT_TRUE(WaitFor([&] { return !G().AnimationRunning; }));
+    StopTheEndShow();
     const int opponentHidden = G().Opp[1].SideCount - 1;
     RightPress("Picture1", 1);
     EXPECT_EQ(HoldCaption(), " Side Cards Hidden: " + std::to_string(opponentHidden) + " ");
