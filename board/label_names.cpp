@@ -4,7 +4,7 @@
 
 namespace {
 // The emoticon beside the player shows with the labels, so that its box can be found too.
-constexpr const char* kIcon = "imgIcon";
+constexpr const char* kIconLabel = "imgIcon";
 
 std::string NameOf(const std::string& key) {
     const std::string_view name = ControlBaseName(key);
@@ -24,7 +24,7 @@ void LabelNames::Toggle(FormModel& form) {
 void LabelNames::Show(FormModel& form) {
     changed_.clear();
     for (auto& [key, c] : form.Controls) {
-        if (c.Kind != ControlKind::Label && key != kIcon) continue;
+        if (c.Kind != ControlKind::Label && key != kIconLabel) continue;
         Changed was{c.Visible, c.Caption, c.Caption, c.Picture};
         c.Visible = true;
         if (c.Kind == ControlKind::Label && c.Caption.empty()) c.Caption = NameOf(key);

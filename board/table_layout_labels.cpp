@@ -36,7 +36,7 @@ constexpr double kInfoGap = 2;
 // Between a small opponent row's name and its fanned hand.
 constexpr double kNameGap = 2;
 
-bool StartsWith(std::string_view key, std::string_view prefix) {
+bool LabelKeyStarts(std::string_view key, std::string_view prefix) {
     return key.substr(0, prefix.size()) == prefix;
 }
 
@@ -48,14 +48,14 @@ bool RemarkKeepsClearOf(std::string_view key, const ControlGeom& c) {
     if (key == "Picture1_0") return false;  // the spare card that travels over the table
     for (std::string_view pile :
          {"Picture1_", "Picture2_", "Picture3_", "Picture7_", "PicCenter_", "Label3_", "Stack_"})
-        if (StartsWith(key, pile)) return true;
+        if (LabelKeyStarts(key, pile)) return true;
     for (std::string_view fixed : {"imgCenter", "cmdDeal", "Label1", "LabelPeek", "Label9_0",
                                    "Label9_1", "ImgAvatar", "ImgHold", "lblRules", "lblLevel"})
         if (key == fixed) return true;
     // The players' names, where they are shown, and the values of wild Kings while they show:
     // they stand above the remark, over its lower lines.
-    return c.Visible &&
-           ((StartsWith(key, "Label9_") && key != "Label9_2") || StartsWith(key, "LblWild_"));
+    return c.Visible && ((LabelKeyStarts(key, "Label9_") && key != "Label9_2") ||
+                         LabelKeyStarts(key, "LblWild_"));
 }
 }  // namespace
 
@@ -78,7 +78,7 @@ namespace {
 // the line's left end, and a fourth line ran onto it.
 bool InfoKeepsClearOf(std::string_view key) {
     for (std::string_view below : {"Picture7_", "Stack_", "PicCenter_", "Label3_", "LblWild_"})
-        if (StartsWith(key, below)) return true;
+        if (LabelKeyStarts(key, below)) return true;
     return key == "ImgHold" || key == "cmdDeal" || key == "LabelPeek" || key == "lblRules" ||
            key == "lblLevel";
 }
@@ -330,7 +330,7 @@ namespace {
 bool NameKeepsClearOf(std::string_view key) {
     if (key == "Picture1_0") return false;  // the spare card that travels over the table
     for (std::string_view pile : {"Picture", "PicCenter_", "Label3_", "Stack_"})
-        if (StartsWith(key, pile)) return true;
+        if (LabelKeyStarts(key, pile)) return true;
     return key == "imgCenter" || key == "ImgAvatar";
 }
 }  // namespace

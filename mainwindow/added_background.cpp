@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Lower(std::string s) {
+std::string AddedBackgroundLower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
@@ -21,7 +21,8 @@ std::string Lower(std::string s) {
 bool SameFolder(const fs::path& a, const fs::path& b) {
     std::error_code ec;
     if (fs::equivalent(a, b, ec)) return true;
-    return Lower(a.lexically_normal().string()) == Lower(b.lexically_normal().string());
+    return AddedBackgroundLower(a.lexically_normal().string()) ==
+           AddedBackgroundLower(b.lexically_normal().string());
 }
 
 bool SameBytes(const std::string& a, const std::string& b) {
@@ -33,7 +34,7 @@ bool SameBytes(const std::string& a, const std::string& b) {
 }  // namespace
 
 bool IsBackgroundPicture(const std::string& path) {
-    const std::string ext = Lower(fs::path(path).extension().string());
+    const std::string ext = AddedBackgroundLower(fs::path(path).extension().string());
     return ext == ".jpg" || ext == ".gif" || ext == ".bmp";
 }
 

@@ -29,7 +29,7 @@ GateAnswer WaitYourTurn(const char* text) {
 bool Online(const GateSituation& s) {
     return s.netConnected != 0;
 }
-bool Connected(const GateSituation& s) {
+bool CommandGateConnected(const GateSituation& s) {
     return s.netConnected >= 1 && s.netConnected != 99;
 }
 // Another player of an Internet game is on turn: a window that waits for an answer here would
@@ -56,7 +56,7 @@ GateAnswer GameRow(const GateSituation& s, int row) {
     if (row == 11) return Run();
     if (Online(s)) {
         // New Game of an Internet game belongs to the host (its Internet menu has the row too).
-        if (row == 0) return s.isHost == 1 && Connected(s) ? Run() : Ignore();
+        if (row == 0) return s.isHost == 1 && CommandGateConnected(s) ? Run() : Ignore();
         if (row == 9) return Run();
         // Save, restore, previous turn, restart or another player would change this machine
         // only: the Internet menu has the rows that keep every machine together.

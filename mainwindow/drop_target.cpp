@@ -18,7 +18,7 @@ bool NearHandPlace(const BoxSpot& box, const BoxSpot& place) {
            dy >= -drop_tolerance::kHandAbove && dy <= drop_tolerance::kHandBelow;
 }
 
-bool IsHand(int slot) {
+bool DropTargetIsHand(int slot) {
     return slot >= kFirstHandSlot && slot <= kLastHandSlot;
 }
 
@@ -31,14 +31,14 @@ DropResult DropTarget(const DropScene& s) {
     bool sideMisplaced = false, holdMisplaced = false;
     for (int k = kFirstHoldSlot; k <= kLastHoldSlot; ++k) {
         if (k == s.index || !NearPile(s.box, s.human[k])) continue;
-        if (IsHand(s.index)) return {k, DropRow::Human, 0};
+        if (DropTargetIsHand(s.index)) return {k, DropRow::Human, 0};
         (s.index == kSideSlot ? sideMisplaced : holdMisplaced) = true;
         break;
     }
-    if (!holdMisplaced && (s.index == kSideSlot || IsHand(s.index))) {
+    if (!holdMisplaced && (s.index == kSideSlot || DropTargetIsHand(s.index))) {
         for (int k = kFirstHandSlot; k <= kLastHandSlot; ++k) {
             if (k == s.index || !NearHandPlace(s.box, s.human[k])) continue;
-            if (IsHand(s.index)) return {k, DropRow::Human, 0};
+            if (DropTargetIsHand(s.index)) return {k, DropRow::Human, 0};
             sideMisplaced = true;
             break;
         }

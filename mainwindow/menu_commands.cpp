@@ -17,10 +17,10 @@ constexpr const char* kRestartTitle = "Restart Game";
 constexpr int kDisplaySizeRow = 13;
 constexpr int kWebRow = 7;
 
-bool Online(const Game& g) {
+bool MenuCommandsOnline(const Game& g) {
     return g.NetConnected != 0;
 }
-bool Connected(const Game& g) {
+bool MenuCommandsConnected(const Game& g) {
     return g.NetConnected != 0 && g.NetConnected != 99;
 }
 
@@ -91,7 +91,7 @@ void MenuCommands::MenuGame(int item) {
     if (g.NewGamePending || item > 11) return;
     switch (item) {
         case 0:
-            if (!Online(g) && g.Pturn > 1) {
+            if (!MenuCommandsOnline(g) && g.Pturn > 1) {
                 // The computer players are moving: the deal comes when their loop ends.
                 g.NewGamePending = VbTrue;
                 return;
@@ -136,7 +136,8 @@ void MenuCommands::Save() {
         g.NetSaveFlag = VbFalse;
         return;
     }
-    p_.sv.dialogHost->Show(DialogForm::Save, Online(g) ? save_mode::NetSave : save_mode::Save);
+    p_.sv.dialogHost->Show(DialogForm::Save,
+                           MenuCommandsOnline(g) ? save_mode::NetSave : save_mode::Save);
     g.CancelFlag = VbFalse;
     g.NetSaveFlag = VbFalse;
 }
@@ -208,7 +209,7 @@ void MenuCommands::MenuOptions(int item, int value) {
                 p_.shell.ChangeNoise();
                 break;
             case 2:
-                if (!Online(g) || g.Pturn < 2) {
+                if (!MenuCommandsOnline(g) || g.Pturn < 2) {
                     p_.sv.dialogHost->Show(DialogForm::Options);
                     p_.shell.TakeFontSize();
                 } else {
@@ -303,7 +304,7 @@ void MenuCommands::MenuInternet(int item) {
             p_.shell.SetupOpponents(false);
             break;
         case 4:
-            if (g.Pturn != 0 && Online(g)) {
+            if (g.Pturn != 0 && MenuCommandsOnline(g)) {
                 g.NetSaveFlag = VbTrue;
                 Save();
             } else {
@@ -329,7 +330,7 @@ void MenuCommands::MenuInternet(int item) {
 
 void MenuCommands::SendSavedGame() {
     Game& g = p_.g;
-    if (!Connected(g)) {
+    if (!MenuCommandsConnected(g)) {
         Say("You have to connect to another player first!", mb::Information, "Quorvane Not Online");
         state_.NetRestart = false;
         return;
@@ -398,7 +399,7 @@ void MenuCommands::CardCounter() {
         Say("Sorry, I lost count when you restored the game!", mb::Exclamation, "Memory Failure");
         return;
     }
-    if (Online(g) && !g.DevMode) {
+    if (MenuCommandsOnline(g) && !g.DevMode) {
         Say("Count your own cards during a Net game!", mb::Exclamation, "Count by yourself");
         return;
     }
@@ -407,7 +408,7 @@ void MenuCommands::CardCounter() {
 
 void MenuCommands::Peek() {
     Game& g = p_.g;
-    if (!Online(g) || g.Peeking || !p_.sv.dialogs) return TogglePeek();
+    if (!MenuCommandsOnline(g) || g.Peeking || !p_.sv.dialogs) return TogglePeek();
     // The question stands while the game goes on behind it: asked during another player's turn,
     // an answer waited for here would hold that turn up on every machine. A Yes peeks if the
     // Internet game is still on and nobody peeks yet.
@@ -416,7 +417,8 @@ void MenuCommands::Peek() {
         "Are you sure you want to peek at your opponent's cards? They will be notified!",
         mb::YesNo | mb::Question, "Cheater", [this, table](int answer) {
             Game& g = p_.g;
-            if (answer != mb::Yes || !Online(g) || g.Peeking || g.Dealing || g.NetTable != table)
+            if (answer != mb::Yes || !MenuCommandsOnline(g) || g.Peeking || g.Dealing ||
+                g.NetTable != table)
                 return;
             const HandlerScope handler(p_.window);
             TogglePeek();
@@ -425,7 +427,7 @@ void MenuCommands::Peek() {
 
 void MenuCommands::TogglePeek() {
     Game& g = p_.g;
-    const bool online = Online(g);
+    const bool online = MenuCommandsOnline(g);
     g.Peeking = g.Peeking ? VbFalse : VbTrue;
     BoardPort* board = p_.sv.board;
     auto label = [&](int index, const std::string& text) {

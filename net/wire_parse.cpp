@@ -20,7 +20,7 @@ bool Fail(Fault& fault, std::string text) {
 }
 
 // A code point of the peer's text that cannot be shown as it stands.
-bool IsControl(char32_t c) {
+bool WireParseIsControl(char32_t c) {
     return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F);
 }
 
@@ -117,7 +117,7 @@ std::string NameFault(std::string_view name) {
     bool control = false;
     ForEachCodePoint(name, [&](char32_t c, std::string_view) {
         ++count;
-        control = control || IsControl(c);
+        control = control || WireParseIsControl(c);
     });
     if (control) return "the name holds control characters";
     if (count > kMaxNameLength)
@@ -137,7 +137,7 @@ std::string ShownName(std::string_view name) {
     size_t count = 0;
     ForEachCodePoint(name, [&](char32_t c, std::string_view bytes) {
         if (++count > kMaxNameLength) return;
-        shown += IsControl(c) ? std::string_view("?") : bytes;
+        shown += WireParseIsControl(c) ? std::string_view("?") : bytes;
     });
     return count > kMaxNameLength ? shown + "..." : shown;
 }
@@ -199,7 +199,7 @@ std::optional<ChatText> ParseChat(std::string_view line, Fault& fault) {
     }
     std::string text;
     ForEachCodePoint(FromCp1252(payload.substr(hash + 1)), [&](char32_t c, std::string_view bytes) {
-        if (IsControl(c))
+        if (WireParseIsControl(c))
             text += ' ';
         else
             text += bytes;

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string Shown(const std::string& appFolder, const std::string& path) {
+std::string FileMendingShown(const std::string& appFolder, const std::string& path) {
     const std::string prefix = appFolder + "/";
     return path.rfind(prefix, 0) == 0 ? path.substr(prefix.size()) : path;
 }
@@ -36,5 +36,5 @@ std::string MendFile(const std::string& appFolder, const FileNote& note) {
     }
     if (goes && !holdsSomething && !std::filesystem::remove(note.path, ec) && ec)
         return NotMended(ec.message());
-    return copy ? " The damaged file is kept as " + Shown(appFolder, *copy) + "." : "";
+    return copy ? " The damaged file is kept as " + FileMendingShown(appFolder, *copy) + "." : "";
 }

@@ -16,7 +16,7 @@ size_t FirstOf(HighList which) {
     return which == HighList::Runs ? 0 : kHighListSize;
 }
 
-bool Failed(std::string* failed, std::string* error, const std::string& path) {
+bool HighScoresFailed(std::string* failed, std::string* error, const std::string& path) {
     if (failed) *failed = path;
     if (error) *error = "cannot read " + path;
     return false;
@@ -71,11 +71,11 @@ bool EnterHighScore(std::vector<HighScoreRecord>& list, HighList which,
 bool HighScoreFiles::Load(bool scores, std::string* failed, std::string* error) {
     if (scores && !scores_) {
         scores_ = ReadAllRecords<ScoreRecord>(ScoresFilePath(appFolder_));
-        if (!scores_) return Failed(failed, error, ScoresFilePath(appFolder_));
+        if (!scores_) return HighScoresFailed(failed, error, ScoresFilePath(appFolder_));
     }
     if (!high_) {
         high_ = ReadAllRecords<HighScoreRecord>(HighScoreFilePath(appFolder_));
-        if (!high_) return Failed(failed, error, HighScoreFilePath(appFolder_));
+        if (!high_) return HighScoresFailed(failed, error, HighScoreFilePath(appFolder_));
         if (high_->size() < 2 * kHighListSize) high_->resize(2 * kHighListSize);
     }
     return true;

@@ -14,9 +14,9 @@
 
 namespace {
 
-using RawScore = RawRecord<ScoreRecord::kSize>;
+using NetScoreChecksRawScore = RawRecord<ScoreRecord::kSize>;
 
-constexpr long kFirstRow = 2;
+constexpr long kNetScoreChecksFirstRow = 2;
 constexpr size_t kMarkerAt = 30 + 2 * 3;  // the fourth number of the header
 
 bool Named(const ScoreRecord& r) {
@@ -33,8 +33,10 @@ bool WinsFit(const ScoreRecord& r) {
 bool HeaderSound(const ScoreRecord& h, int players) {
     const long marker = h.Numbers[3];
     const long unit = players == 2 ? 1 : players;
-    const bool onRow = marker == 1 || (marker >= kFirstRow && (marker - kFirstRow) % unit == 0);
-    const long inUse = marker < kFirstRow ? 0 : (marker - kFirstRow) / unit + 1;
+    const bool onRow = marker == 1 || (marker >= kNetScoreChecksFirstRow &&
+                                       (marker - kNetScoreChecksFirstRow) % unit == 0);
+    const long inUse =
+        marker < kNetScoreChecksFirstRow ? 0 : (marker - kNetScoreChecksFirstRow) / unit + 1;
     return Named(h) && WinsFit(h) && onRow && h.Numbers[0] >= inUse;
 }
 
@@ -53,18 +55,18 @@ bool RowBlank(const ScoreRecord& r) {
 // its marker; without one, every row or group the file holds that is not blank, a group
 // starting with the owner's own row.
 struct Sorted {
-    std::vector<RawScore> kept;  // the header first, its marker set for the rows kept
+    std::vector<NetScoreChecksRawScore> kept;  // the header first, its marker set for the rows kept
     long keptUnits = 0, lostUnits = 0;
 };
 
-Sorted SortRows(const std::vector<RawScore>& records, int players, const RawScore& header,
-                const std::string* owner) {
+Sorted SortRows(const std::vector<NetScoreChecksRawScore>& records, int players,
+                const NetScoreChecksRawScore& header, const std::string* owner) {
     Sorted s;
     s.kept.push_back(header);
     const long unit = players == 2 ? 1 : players;
     const long count = static_cast<long>(records.size());
     const long marker = owner ? count : header.As<ScoreRecord>().Numbers[3];
-    for (long first = kFirstRow; first <= marker; first += unit) {
+    for (long first = kNetScoreChecksFirstRow; first <= marker; first += unit) {
         auto row = [&](long n) { return records[static_cast<size_t>(n - 1)].As<ScoreRecord>(); };
         bool sound = first + unit - 1 <= count, blank = true;
         for (long n = first; n < first + unit && n <= count; ++n) {
@@ -81,14 +83,14 @@ Sorted SortRows(const std::vector<RawScore>& records, int players, const RawScor
         s.kept.insert(s.kept.end(), records.begin() + (first - 1),
                       records.begin() + (first + unit - 1));
     }
-    const long last = s.keptUnits == 0 ? 1 : kFirstRow + (s.keptUnits - 1) * unit;
+    const long last = s.keptUnits == 0 ? 1 : kNetScoreChecksFirstRow + (s.keptUnits - 1) * unit;
     s.kept[0].bytes.SetI16(kMarkerAt, static_cast<i16>(last));
     return s;
 }
 
 // A header made anew for the rows kept: the owner's games, wins and margin are the sums of the
 // owner's rows (every row of a two-player file, the first row of each group of a larger one).
-RawScore CountedHeader(const Sorted& s, int players, const std::string& owner) {
+NetScoreChecksRawScore CountedHeader(const Sorted& s, int players, const std::string& owner) {
     const size_t unit = players == 2 ? 1 : static_cast<size_t>(players);
     std::array<long, 3> sums{};
     for (size_t i = 1; i < s.kept.size(); i += unit) {
@@ -100,7 +102,7 @@ RawScore CountedHeader(const Sorted& s, int players, const std::string& owner) {
     for (size_t k = 0; k < 3; ++k)
         h.Numbers[k] = static_cast<i16>(std::clamp<long>(sums[k], -32767, 32767));
     h.Numbers[3] = s.kept[0].As<ScoreRecord>().Numbers[3];
-    RawScore raw;
+    NetScoreChecksRawScore raw;
     h.Encode(raw.bytes);
     return raw;
 }
@@ -146,7 +148,7 @@ NetScoreCheck MendNetScoreFile(const std::string& path, int players, const std::
     NetScoreCheck check;
     if (!FileExists(path)) return check;
     const auto size = ReadableFileSize(path);
-    auto records = ReadAllRecords<RawScore>(path);
+    auto records = ReadAllRecords<NetScoreChecksRawScore>(path);
     if (!size || !records) {
         check.usable = false;
         check.error = "cannot read " + path;
@@ -155,19 +157,19 @@ NetScoreCheck MendNetScoreFile(const std::string& path, int players, const std::
     const bool cut = *size % ScoreRecord::kSize != 0;
     if (cut) records->pop_back();  // the record cut short is never read as if whole
     const std::string file = "users/" + std::filesystem::path(path).filename().string();
-    std::vector<RawScore> kept;
+    std::vector<NetScoreChecksRawScore> kept;
     if (records->size() <= 1 &&
         (records->empty() || !HeaderSound((*records)[0].As<ScoreRecord>(), players))) {
         check.told = "The Internet score file " + file +
                      (*size == 0 ? " is empty" : " is damaged") +
                      ", so every score it held is lost. It starts afresh; nothing else is lost.";
-        RawScore header;
+        NetScoreChecksRawScore header;
         FreshHeader(owner).Encode(header.bytes);
         kept.push_back(header);
     } else if (!HeaderSound((*records)[0].As<ScoreRecord>(), players)) {
         // The header alone is lost: the rows that pass their checks are kept, and the totals
         // are counted again from them.
-        RawScore fresh;
+        NetScoreChecksRawScore fresh;
         FreshHeader(owner).Encode(fresh.bytes);
         Sorted s = SortRows(*records, players, fresh, &owner);
         s.kept[0] = CountedHeader(s, players, owner);

@@ -18,7 +18,7 @@ bool IsBlank(const std::string& field) {
     return t.empty() || t[0] == '\0';
 }
 
-std::string Upper(std::string s) {
+std::string OpponentsSetupUpper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return s;
@@ -265,17 +265,19 @@ void OpponentsSetup::Save() {
 // A personality's unpacked chat sounds go with the last seat that used it; the default
 // personality keeps them.
 void OpponentsSetup::ForgetUnpackedSounds(const std::string& oldName) {
-    if (oldName.empty() || Upper(oldName) == Upper(kDefaultPersonality) || HasBadFileChars(oldName))
+    if (oldName.empty() ||
+        OpponentsSetupUpper(oldName) == OpponentsSetupUpper(kDefaultPersonality) ||
+        HasBadFileChars(oldName))
         return;
     for (int s = 1; s <= 3; ++s)
         if (Trim(parts_.seats[static_cast<size_t>(s)].Name) == oldName) return;
     const std::string folder = JoinPath(parts_.game.AppFolder, "Sounds");
-    const std::string ending = Upper(oldName + ".pmw");
+    const std::string ending = OpponentsSetupUpper(oldName + ".pmw");
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string file = it->path().filename().string();
         if (file.size() >= ending.size() && it->is_regular_file() &&
-            Upper(file.substr(file.size() - ending.size())) == ending)
+            OpponentsSetupUpper(file.substr(file.size() - ending.size())) == ending)
             fs::remove(it->path(), ec);
     }
 }
@@ -285,7 +287,7 @@ void OpponentsSetup::ForgetUnpackedSounds(const std::string& oldName) {
 void OpponentsSetup::CheckPersonalitySounds(const std::string& name) {
     if (soundsWarned_) return;
     soundsWarned_ = true;
-    if (Upper(name) == Upper(kDefaultPersonality)) return;
+    if (OpponentsSetupUpper(name) == OpponentsSetupUpper(kDefaultPersonality)) return;
     PmsRecord pms;
     if (!ReadPersonalityFile(parts_.game.AppFolder, name, pms)) return;
     const std::string folder = JoinPath(parts_.game.AppFolder, "Sounds");

@@ -23,7 +23,7 @@ std::string SoundsFolder(const std::string& appFolder) {
     return JoinPath(appFolder, "Sounds");
 }
 
-std::string Lower(std::string s) {
+std::string PersonalitySoundsLower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
@@ -75,7 +75,7 @@ std::string FreeName(const std::string& folder, const std::string& name, const s
     for (int n = 1; n < 1000; ++n) {
         const std::string candidate = n == 1 ? name : stem + "_" + std::to_string(n) + ext;
         if (!FitsSoundField(candidate)) return "";
-        if (taken.count(Lower(candidate))) continue;
+        if (taken.count(PersonalitySoundsLower(candidate))) continue;
         const auto existing = FindNoCase(folder, candidate);
         if (!existing) {
             reuse = false;
@@ -115,7 +115,7 @@ bool PlanSounds(const std::string& appFolder, SoundChoices& choices, std::vector
         bool reuse = false;
         const std::string name = FreeName(folder, own, *bytes, taken, reuse);
         if (name.empty()) return Fail(error, TooLong(own));
-        taken.insert(Lower(name));
+        taken.insert(PersonalitySoundsLower(name));
         if (!reuse) copies.push_back({*bytes, JoinPath(folder, name)});
         c = {name, JoinPath(folder, name)};
     }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* kNotText = "a text that is not text";
+constexpr const char* kPlayersFileMendNotText = "a text that is not text";
 
 using RawPrefs = RawRecord<PrefsRecord::kSize>;
 
@@ -26,12 +26,12 @@ std::vector<LostRecord> LostPlayerRecords(const std::vector<PrefsRecord>& record
     if (records.empty()) return lost;
     const bool cut = size % PrefsRecord::kSize != 0;
     if (!ProfileIsReadable(records.front()) || (cut && records.size() == 1))
-        lost.push_back({1, cut && records.size() == 1 ? "cut short" : kNotText});
+        lost.push_back({1, cut && records.size() == 1 ? "cut short" : kPlayersFileMendNotText});
     for (size_t i = 1; i < records.size(); ++i) {
         if (cut && i + 1 == records.size())
             lost.push_back({static_cast<long>(i + 1), "cut short"});
         else if (!ProfileIsReadable(records[i]))
-            lost.push_back({static_cast<long>(i + 1), kNotText});
+            lost.push_back({static_cast<long>(i + 1), kPlayersFileMendNotText});
     }
     return lost;
 }

@@ -3,31 +3,31 @@
 #include "platform/text_codec.h"
 
 namespace {
-constexpr size_t kAvatarAt = SeatRecord::kNameWidth;
-constexpr size_t kCommentsAt = kAvatarAt + SeatRecord::kAvatarWidth;
-constexpr size_t kLevelAt = kCommentsAt + SeatRecord::kCommentsWidth;
+constexpr size_t kSeatAvatarAt = SeatRecord::kNameWidth;
+constexpr size_t kSeatCommentsAt = kSeatAvatarAt + SeatRecord::kAvatarWidth;
+constexpr size_t kSeatLevelAt = kSeatCommentsAt + SeatRecord::kCommentsWidth;
 }  // namespace
 
 void SeatRecord::Encode(RecordBuffer& buf, size_t at) const {
     buf.SetText(at, kNameWidth, Name);
-    buf.SetText(at + kAvatarAt, kAvatarWidth, Avatar);
-    buf.SetText(at + kCommentsAt, kCommentsWidth, Comments);
-    buf.SetI16(at + kLevelAt, Level);
-    buf.SetI16(at + kLevelAt + 2, SoundSet);
+    buf.SetText(at + kSeatAvatarAt, kAvatarWidth, Avatar);
+    buf.SetText(at + kSeatCommentsAt, kCommentsWidth, Comments);
+    buf.SetI16(at + kSeatLevelAt, Level);
+    buf.SetI16(at + kSeatLevelAt + 2, SoundSet);
 }
 
 void SeatRecord::Decode(const RecordBuffer& buf, size_t at) {
     Name = buf.GetText(at, kNameWidth);
-    Avatar = buf.GetText(at + kAvatarAt, kAvatarWidth);
-    Comments = buf.GetText(at + kCommentsAt, kCommentsWidth);
-    Level = buf.GetI16(at + kLevelAt);
-    SoundSet = buf.GetI16(at + kLevelAt + 2);
+    Avatar = buf.GetText(at + kSeatAvatarAt, kAvatarWidth);
+    Comments = buf.GetText(at + kSeatCommentsAt, kCommentsWidth);
+    Level = buf.GetI16(at + kSeatLevelAt);
+    SoundSet = buf.GetI16(at + kSeatLevelAt + 2);
 }
 
 bool SeatTextsSound(const RecordBuffer& buf, size_t at) {
     return IsFieldText(buf.GetRawText(at, SeatRecord::kNameWidth)) &&
-           IsFieldText(buf.GetRawText(at + kAvatarAt, SeatRecord::kAvatarWidth)) &&
-           IsFieldText(buf.GetRawText(at + kCommentsAt, SeatRecord::kCommentsWidth));
+           IsFieldText(buf.GetRawText(at + kSeatAvatarAt, SeatRecord::kAvatarWidth)) &&
+           IsFieldText(buf.GetRawText(at + kSeatCommentsAt, SeatRecord::kCommentsWidth));
 }
 
 void SeatDefaults(SeatRecord& seat) {

@@ -17,7 +17,7 @@ constexpr int kSeparatorRole = Qt::UserRole + 1;
 constexpr int kKeyRole = Qt::UserRole + 2;
 constexpr int kTabRole = Qt::UserRole + 3;
 constexpr int kRowHeight = 20;
-constexpr int kTwipsPerPixel = 15;
+constexpr int kFrmMenuTwipsPerPixel = 15;
 
 // Dialog units to pixels: a quarter of the font's average character width each.
 int DluToPixels(int dlu, const QFontMetrics& fm) {
@@ -111,7 +111,7 @@ int FrmMenu::ListWidth() const {
             w = std::max(w, item->data(kTabRole).toInt() + fm.horizontalAdvance(key));
         widest = std::max(widest, w);
     }
-    return widest + 16 + ListExtraWidthTwips(menu_) / kTwipsPerPixel;
+    return widest + 16 + ListExtraWidthTwips(menu_) / kFrmMenuTwipsPerPixel;
 }
 
 void FrmMenu::LoadList(int menu, const std::vector<MenuRow>& rows, bool wood) {

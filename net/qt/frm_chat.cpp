@@ -31,13 +31,13 @@ constexpr int kPhrases = 20;
 constexpr int kSmallButton = 22;
 const QSize kNormalSize(470, 300);
 
-QString Q(const std::string& s) {
+QString FrmChatQ(const std::string& s) {
     return QString::fromStdString(s);
 }
 
 // The history as the window shows it: lines parted by line feeds.
 QString HistoryText(const std::string& history) {
-    QString text = Q(history);
+    QString text = FrmChatQ(history);
     text.replace("\r\n", "\n");
     return text;
 }
@@ -125,7 +125,7 @@ void FrmChat::SetPhrases(const CannedPhrases& phrases) {
 }
 
 void FrmChat::ShowPhrases() {
-    for (int i = 1; i <= kPhrases; ++i) cmdChat_[i]->setToolTip(Q(room_.phrases()[i]));
+    for (int i = 1; i <= kPhrases; ++i) cmdChat_[i]->setToolTip(FrmChatQ(room_.phrases()[i]));
 }
 
 FrmChat::~FrmChat() {
@@ -277,7 +277,7 @@ void FrmChat::Refresh() {
         text1_->moveCursor(QTextCursor::End);
         text1_->verticalScrollBar()->setValue(text1_->verticalScrollBar()->maximum());
     }
-    if (text2_->text().toStdString() != room_.input()) text2_->setText(Q(room_.input()));
+    if (text2_->text().toStdString() != room_.input()) text2_->setText(FrmChatQ(room_.input()));
 
     const std::string picture = room_.EmoticonPicture();
     const QImage icon = picture.empty() ? QImage() : ReadShownPicture(picture, media_);
@@ -287,21 +287,21 @@ void FrmChat::Refresh() {
     imgIcon_->setVisible(!picture.empty());
 
     // The emoticons are listed with their pictures.
-    const QString icons = Q(room_.EmoticonFolder());
+    const QString icons = FrmChatQ(room_.EmoticonFolder());
     auto fill = [this](QListWidget* list, const std::vector<ChatRoom::ListEntry>& entries,
                        const QString& pictures) {
         if (list->count() == static_cast<int>(entries.size())) {
             bool same = true;
             for (int i = 0; i < list->count() && same; ++i)
-                same = list->item(i)->text() == Q(entries[static_cast<size_t>(i)].name);
+                same = list->item(i)->text() == FrmChatQ(entries[static_cast<size_t>(i)].name);
             if (same) return;
         }
         list->clear();
         for (const auto& e : entries) {
-            auto* item = new QListWidgetItem(Q(e.name), list);
+            auto* item = new QListWidgetItem(FrmChatQ(e.name), list);
             if (!pictures.isEmpty() && !e.file.empty())
                 item->setIcon(QIcon(QPixmap::fromImage(
-                    ReadShownPicture((pictures + "/" + Q(e.file)).toStdString(), media_))));
+                    ReadShownPicture((pictures + "/" + FrmChatQ(e.file)).toStdString(), media_))));
         }
     };
     fill(lstWavs_, room_.soundList(), QString());
@@ -318,7 +318,7 @@ void FrmChat::ShowLine(const std::string& line) {
 }
 
 void FrmChat::OfferLink(const std::string& url) {
-    lblLink_->setText(Q(url));
+    lblLink_->setText(FrmChatQ(url));
     linkBar_->show();
 }
 

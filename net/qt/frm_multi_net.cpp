@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kAvatarBox = 110;
 
-QString Q(const std::string& s) {
+QString FrmMultiNetQ(const std::string& s) {
     return QString::fromStdString(s);
 }
 
@@ -182,17 +182,17 @@ void FrmMultiNET::Refresh() {
     const NetPlayerPanel& p = setup_.panel();
     const bool player = p.setup == 3;
     for (int i = 0; i < 4; ++i) cmdSetup_[i]->setEnabled(setup_.setupEnabled(i));
-    frame1_->setTitle(Q(p.frame));
-    lblOppName_->setText(Q(p.nameLabel));
+    frame1_->setTitle(FrmMultiNetQ(p.frame));
+    lblOppName_->setText(FrmMultiNetQ(p.nameLabel));
     QLineEdit* shown = txtOpponent_[player ? 0 : 1];
     txtOpponent_[0]->setVisible(player);
     txtOpponent_[1]->setVisible(!player);
-    if (shown->text() != Q(p.name)) shown->setText(Q(p.name));
+    if (shown->text() != FrmMultiNetQ(p.name)) shown->setText(FrmMultiNetQ(p.name));
     lblNameNote_->setVisible(!player);
     cboComment_->setCurrentIndex(p.comment);
     cboOpponent_->setVisible(player && p.personalityShown);
     cboOpponent_->setCurrentIndex(p.personality);
-    lblAvatar_->setText(Q(p.avatarLabel));
+    lblAvatar_->setText(FrmMultiNetQ(p.avatarLabel));
     const int avatars = static_cast<int>(setup_.lists().avatars.size()) - 1;
     hScrollAvatar_->setRange(avatars > 0 ? 1 : 0, std::max(avatars, 0));
     hScrollAvatar_->setValue(p.avatar);
@@ -204,7 +204,7 @@ void FrmMultiNET::Refresh() {
     ckNoPlayerAvatar_->setVisible(player);
     ckNoPlayerAvatar_->setChecked(p.playerAvatar);
     ckShowAvatar_->setChecked(setup_.avatarShown());
-    cmdApply_->setText(Q(p.applyCaption));
+    cmdApply_->setText(FrmMultiNetQ(p.applyCaption));
     cmdApply_->setEnabled(setup_.applyEnabled());
 
     const bool competition = setup_.scoreOption() == 1;
@@ -214,10 +214,10 @@ void FrmMultiNET::Refresh() {
     if (competition) {
         const auto& entries = setup_.competitions().entries;
         if (combo1_->count() != static_cast<int>(entries.size())) FillList(combo1_, entries);
-        if (combo1_->currentText() != Q(setup_.competitionText()))
-            combo1_->setEditText(Q(setup_.competitionText()));
+        if (combo1_->currentText() != FrmMultiNetQ(setup_.competitionText()))
+            combo1_->setEditText(FrmMultiNetQ(setup_.competitionText()));
     }
-    lblScoreFile_->setText(Q(setup_.scoreCaption()));
+    lblScoreFile_->setText(FrmMultiNetQ(setup_.scoreCaption()));
     refreshing_ = false;
 }
 

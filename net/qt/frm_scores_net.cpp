@@ -16,7 +16,7 @@ constexpr int kGridRows = 11;  // data rows shown at least, below the heading
 const QColor kSeparator(0xC0, 0xFF, 0xFF);
 const QColor kSelected(0xFF, 0xF0, 0xA0);
 
-QString Q(const std::string& s) {
+QString FrmScoresNetQ(const std::string& s) {
     return QString::fromStdString(s);
 }
 
@@ -111,10 +111,10 @@ void FrmScoresNet::Build() {
 }
 
 void FrmScoresNet::Refresh() {
-    label1_->setText(Q(tables_.label()));
+    label1_->setText(FrmScoresNetQ(tables_.label()));
     cboMulti_->setCurrentIndex(tables_.players() - 2);
     combo1_->clear();
-    for (const std::string& name : tables_.scoreFiles()) combo1_->addItem(Q(name));
+    for (const std::string& name : tables_.scoreFiles()) combo1_->addItem(FrmScoresNetQ(name));
     combo1_->setCurrentIndex(tables_.scoreFile());
     FillRows();
 }
@@ -137,7 +137,7 @@ void FrmScoresNet::FillRows() {
         }
         if (!used || separator) continue;
         const NetScoreRow& row = rows[static_cast<size_t>(r)];
-        gridNET_->item(r, 0)->setText(Q(row.name));
+        gridNET_->item(r, 0)->setText(FrmScoresNetQ(row.name));
         PutNumberCell(gridNET_, r, 1, row.played);
         PutNumberCell(gridNET_, r, 2, row.won);
         PutNumberCell(gridNET_, r, 3, row.lost);

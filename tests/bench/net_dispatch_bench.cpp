@@ -10,11 +10,11 @@
 namespace {
 
 // A host with one seated remote on turn, whose hand slot 3 holds an Ace.
-struct Table {
+struct DispatchTable {
     Game g;
     ChatSeq seq;
     net::SessionState s;
-    Table() {
+    DispatchTable() {
         g.NumPlayers = 2;
         g.NumCards = 104;
         g.NumCenters = 3;
@@ -41,7 +41,7 @@ struct Table {
 }  // namespace
 
 static void BM_ReadAndDispatchOneMoveLine(benchmark::State& state) {
-    Table t;
+    DispatchTable t;
     net::Inbox inbox;
     for (auto _ : state) {
         inbox.Feed(1, "PC  3# 1\n");

@@ -21,7 +21,7 @@ std::vector<long long> Stamps(const fs::path& file) {
     return out;
 }
 
-double Percentile(std::vector<double> v, double p) {
+double LatencyPercentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     const size_t at =
@@ -47,8 +47,8 @@ void BM_HostPlayToReplayOnThreeRemotes(benchmark::State& state) {
         }
     }
     state.counters["plays"] = static_cast<double>(micros.size());
-    state.counters["median_us"] = Percentile(micros, 0.5);
-    state.counters["p99_us"] = Percentile(micros, 0.99);
+    state.counters["median_us"] = LatencyPercentile(micros, 0.5);
+    state.counters["p99_us"] = LatencyPercentile(micros, 0.99);
 }
 BENCHMARK(BM_HostPlayToReplayOnThreeRemotes)->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -5,7 +5,7 @@
 #include "board/card_geometry.h"
 
 namespace {
-using P = CardPicture;
+using CardLookP = CardPicture;
 
 CardDrawContext Ctx(int players, int pturn, int mode, int faceDeck = 6) {
     CardDrawContext c;
@@ -36,30 +36,44 @@ TEST(CardLook, DecisionTable) {
         PileRow row;
         int index, card, kind;
         CardDrawContext ctx;
-        P want;
+        CardLookP want;
     } cases[] = {
-        {"two players: opponent full size", PileRow::Opp1, 3, 5, 0, Ctx(2, 2, 0), P::SheetFace},
-        {"three players: opponent small", PileRow::Opp2, 3, 5, 0, Ctx(3, 1, 0), P::SmallFace},
-        {"three players: human full size", PileRow::Human, 3, 5, 0, Ctx(3, 2, 0), P::SheetFace},
-        {"four players: center full size", PileRow::Center, 2, 5, 0, Ctx(4, 3, 0), P::SheetFace},
-        {"mover while the human plays", PileRow::Opp1, 0, 5, 0, Ctx(4, 1, 0), P::SheetFace},
-        {"mover while an opponent plays", PileRow::Opp1, 0, 5, 0, Ctx(4, 2, 0), P::SmallFace},
-        {"small display: human small", PileRow::Human, 3, 5, 0, Ctx(2, 1, 2), P::SmallFace},
-        {"small display: sample stays large", PileRow::Sample, 1, 5, 0, Ctx(2, 1, 3), P::SheetFace},
-        {"hold window always small", PileRow::HoldWindow, 1, 5, 0, Ctx(2, 1, 0), P::SmallFace},
-        {"number design ignores size", PileRow::Opp3, 2, 40, 0, Ctx(4, 2, 2, 3), P::NumberFace},
-        {"empty: human row large", PileRow::Human, 7, 0, 88, Ctx(4, 2, 0), P::LargeEmpty},
-        {"empty: opponent row on human turn", PileRow::Opp2, 7, 0, 88, Ctx(4, 1, 0), P::LargeEmpty},
-        {"empty: opponent row otherwise", PileRow::Opp2, 7, 0, 88, Ctx(4, 3, 0), P::SmallEmpty},
-        {"empty: small display", PileRow::Human, 7, 0, 88, Ctx(2, 1, 2), P::SmallEmpty},
+        {"two players: opponent full size", PileRow::Opp1, 3, 5, 0, Ctx(2, 2, 0),
+         CardLookP::SheetFace},
+        {"three players: opponent small", PileRow::Opp2, 3, 5, 0, Ctx(3, 1, 0),
+         CardLookP::SmallFace},
+        {"three players: human full size", PileRow::Human, 3, 5, 0, Ctx(3, 2, 0),
+         CardLookP::SheetFace},
+        {"four players: center full size", PileRow::Center, 2, 5, 0, Ctx(4, 3, 0),
+         CardLookP::SheetFace},
+        {"mover while the human plays", PileRow::Opp1, 0, 5, 0, Ctx(4, 1, 0), CardLookP::SheetFace},
+        {"mover while an opponent plays", PileRow::Opp1, 0, 5, 0, Ctx(4, 2, 0),
+         CardLookP::SmallFace},
+        {"small display: human small", PileRow::Human, 3, 5, 0, Ctx(2, 1, 2), CardLookP::SmallFace},
+        {"small display: sample stays large", PileRow::Sample, 1, 5, 0, Ctx(2, 1, 3),
+         CardLookP::SheetFace},
+        {"hold window always small", PileRow::HoldWindow, 1, 5, 0, Ctx(2, 1, 0),
+         CardLookP::SmallFace},
+        {"number design ignores size", PileRow::Opp3, 2, 40, 0, Ctx(4, 2, 2, 3),
+         CardLookP::NumberFace},
+        {"empty: human row large", PileRow::Human, 7, 0, 88, Ctx(4, 2, 0), CardLookP::LargeEmpty},
+        {"empty: opponent row on human turn", PileRow::Opp2, 7, 0, 88, Ctx(4, 1, 0),
+         CardLookP::LargeEmpty},
+        {"empty: opponent row otherwise", PileRow::Opp2, 7, 0, 88, Ctx(4, 3, 0),
+         CardLookP::SmallEmpty},
+        {"empty: small display", PileRow::Human, 7, 0, 88, Ctx(2, 1, 2), CardLookP::SmallEmpty},
         {"empty: center on an opponent's turn", PileRow::Center, 1, 0, 88, Ctx(4, 3, 0),
-         P::LargeEmpty},
-        {"empty: center with small cards", PileRow::Center, 2, 0, 88, Ctx(4, 1, 2), P::SmallEmpty},
-        {"back: two players large", PileRow::Opp1, 2, 0, 0, Ctx(2, 2, 1), P::LargeBack},
-        {"back: three players opponent small", PileRow::Opp1, 2, 0, 0, Ctx(3, 1, 0), P::SmallBack},
-        {"back: small display", PileRow::Human, 1, 0, 3, Ctx(2, 1, 2), P::SmallBack},
-        {"back: the stock of four players", PileRow::Center, 0, 0, 0, Ctx(4, 3, 1), P::LargeBack},
-        {"back: the stock with small cards", PileRow::Center, 0, 0, 0, Ctx(2, 1, 2), P::SmallBack},
+         CardLookP::LargeEmpty},
+        {"empty: center with small cards", PileRow::Center, 2, 0, 88, Ctx(4, 1, 2),
+         CardLookP::SmallEmpty},
+        {"back: two players large", PileRow::Opp1, 2, 0, 0, Ctx(2, 2, 1), CardLookP::LargeBack},
+        {"back: three players opponent small", PileRow::Opp1, 2, 0, 0, Ctx(3, 1, 0),
+         CardLookP::SmallBack},
+        {"back: small display", PileRow::Human, 1, 0, 3, Ctx(2, 1, 2), CardLookP::SmallBack},
+        {"back: the stock of four players", PileRow::Center, 0, 0, 0, Ctx(4, 3, 1),
+         CardLookP::LargeBack},
+        {"back: the stock with small cards", PileRow::Center, 0, 0, 0, Ctx(2, 1, 2),
+         CardLookP::SmallBack},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DecideCardLook(c.row, c.index, c.card, c.kind, c.ctx).picture, c.want) << c.what;
@@ -69,9 +83,9 @@ TEST(CardLook, NarrowScreenWithLargeFontsShowsOnlySmallFaces) {
     CardDrawContext c = Ctx(2, 1, 0);
     c.screenWidth = 9600;
     c.largeFonts = true;
-    EXPECT_EQ(DecideCardLook(PileRow::Human, 2, 7, 0, c).picture, P::SmallFace);
+    EXPECT_EQ(DecideCardLook(PileRow::Human, 2, 7, 0, c).picture, CardLookP::SmallFace);
     c.largeFonts = false;
-    EXPECT_EQ(DecideCardLook(PileRow::Human, 2, 7, 0, c).picture, P::SheetFace);
+    EXPECT_EQ(DecideCardLook(PileRow::Human, 2, 7, 0, c).picture, CardLookP::SheetFace);
 }
 
 TEST(CardLook, NumberFacesShowTheRankOnWhiteWithABorder) {

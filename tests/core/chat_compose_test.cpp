@@ -7,7 +7,7 @@
 
 namespace {
 
-struct Case {
+struct ChatComposeCase {
     const char* peer;
     const char* input;
     const char* shown;  // the emoticon beside the input line
@@ -16,7 +16,7 @@ struct Case {
     ComposedChat::Echo kind = ComposedChat::Echo::Text;
 };
 
-ChatDraft Draft(const Case& c) {
+ChatDraft Draft(const ChatComposeCase& c) {
     ChatDraft d;
     d.input = c.input;
     d.emoticon = c.shown;
@@ -33,7 +33,7 @@ ChatDraft Draft(const Case& c) {
 
 TEST(ChatCompose, LinesAndEchoesByPeerVersion) {
     using E = ComposedChat::Echo;
-    const Case cases[] = {
+    const ChatComposeCase cases[] = {
         {"81", "hello ;-) all", "", "Ann: ICO Wink!hello  all", "Ann: PIC <Wink> hello ;-) all"},
         {"80", "hello ;-) all", "", "Ann: hello ;-) all", "Ann: hello ;-) all"},
         {"84", "12:30 :-D", "", "Ann: 12:30 :-D", "Ann: 12:30 :-D"},
@@ -61,7 +61,7 @@ TEST(ChatCompose, LinesAndEchoesByPeerVersion) {
          "with v.7+",
          E::Sound},
     };
-    for (const Case& c : cases) {
+    for (const ChatComposeCase& c : cases) {
         const ComposedChat out = ComposeChat(Draft(c));
         EXPECT_FALSE(out.empty) << c.input;
         EXPECT_EQ(out.text, c.text) << c.peer << " " << c.input;

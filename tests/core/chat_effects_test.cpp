@@ -9,7 +9,7 @@ using namespace net;
 
 namespace {
 
-class RecordingTarget : public ChatEffectsTarget {
+class ChatEffectsRecordingTarget : public ChatEffectsTarget {
   public:
     void ShowChatLine(const std::string& line) override { seen.push_back("chat " + line); }
     void SetLabel(int index, const std::string& text) override {
@@ -28,7 +28,7 @@ class RecordingTarget : public ChatEffectsTarget {
 TEST(ChatEffects, EachActionReachesItsPlaceAndSoundsStayInTheProgramFolder) {
     CallLog log;
     RecordingSounds sounds(log);
-    RecordingTarget t;
+    ChatEffectsRecordingTarget t;
     const std::vector<Action> actions = {act::Emoticon{""},
                                          act::Emoticon{"Wink.gif"},
                                          act::ChatShown{"Bob: PIC <Wink> hi"},
@@ -48,7 +48,7 @@ TEST(ChatEffects, EachActionReachesItsPlaceAndSoundsStayInTheProgramFolder) {
 
     CallLog quiet;
     RecordingSounds none(quiet);
-    RecordingTarget peek;
+    ChatEffectsRecordingTarget peek;
     ApplyChatEffects({act::DataSound{105}, act::PeekLabel{"Opponent is PEEKING!"}}, "/app", true,
                      peek, none);
     EXPECT_EQ(peek.seen, (std::vector<std::string>{"peek Opponent is PEEKING!"}));
@@ -72,7 +72,7 @@ TEST(ChatEffects, AReceivedLineFromThePeerShowsAsItsTextWithItsPicture) {
     s = Dispatch(s, g, 0, "LO  2  1|").state;
     CallLog log;
     RecordingSounds sounds(log);
-    RecordingTarget t;
+    ChatEffectsRecordingTarget t;
     ApplyChatEffects(Dispatch(s, g, 0, "SY  4#Hana: ICO Wink!<b>hi</b>").actions, "/app", false, t,
                      sounds);
     EXPECT_EQ(t.seen,

@@ -39,7 +39,7 @@ struct ChatFixture {
     }
 };
 
-std::vector<std::string> Names(const std::vector<ChatRoom::ListEntry>& list) {
+std::vector<std::string> ChatRoomNames(const std::vector<ChatRoom::ListEntry>& list) {
     std::vector<std::string> n;
     for (const auto& e : list) n.push_back(e.name);
     return n;
@@ -50,10 +50,10 @@ std::vector<std::string> Names(const std::vector<ChatRoom::ListEntry>& list) {
 TEST(ChatRoom, ListsSoundsAndPicturesBetweenTheirHeads) {
     ChatFixture f;
     EXPECT_EQ(
-        Names(f.room.soundList()),
+        ChatRoomNames(f.room.soundList()),
         (std::vector<std::string>{"-Select Sound:", "Boing", "Hi_Tessik", "slap", "(refresh)"}));
     EXPECT_EQ(f.room.soundList()[2].file, "Hi_Tessik.pmw");
-    EXPECT_EQ(Names(f.room.iconList()),
+    EXPECT_EQ(ChatRoomNames(f.room.iconList()),
               (std::vector<std::string>{"-Select Icon:", "Sad", "Wink", "(refresh)"}));
     EXPECT_EQ(f.sets, (ChatSoundSet{"", "", "Tessik", ""}));  // Brivo's set is never offered
 }

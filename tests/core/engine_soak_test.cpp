@@ -21,7 +21,7 @@ struct CountingDialogs : Dialogs {
     int stalemateAnswer = mb::Yes;
 };
 
-struct Table {
+struct EngineSoakTable {
     Game g;
     HeadlessServices h{g};
     Engine e{g, h.services};
@@ -29,7 +29,7 @@ struct Table {
     CountingDialogs dialogs;
     std::string fault;
 
-    Table(int players, int centers) {
+    EngineSoakTable(int players, int centers) {
         h.log.enabled = false;
         h.services.turns = &seats;
         h.services.dialogs = &dialogs;
@@ -45,7 +45,7 @@ struct Table {
 };
 
 // Lays every card that fits, side card first, then hold tops, then the hand; then discards.
-void PlayHumanTurn(Table& t) {
+void PlayHumanTurn(EngineSoakTable& t) {
     Game& g = t.g;
     static const int kOrder[] = {1, 7, 8, 9, 10, 2, 3, 4, 5, 6};
     for (int plays = 0; plays < 300 && !t.Over(); ++plays) {
@@ -86,7 +86,7 @@ TEST(EngineSoak, SeededWholeGamesKeepEveryCardAndEnd) {
     for (int seed = 0; seed < 300; ++seed) {
         const int players = 2 + seed % 3;
         const int centers = players == 2 && (seed / 3) % 2 ? 3 : 4;
-        Table t(players, centers);
+        EngineSoakTable t(players, centers);
         Game& g = t.g;
         const int rules = seed / 3;
         g.ForcedCards = static_cast<i16>(rules % 8);

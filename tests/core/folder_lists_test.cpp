@@ -14,7 +14,7 @@
 
 namespace {
 
-void Touch(const TempProgramFolder& f, const std::string& rel) {
+void FolderListsTouch(const TempProgramFolder& f, const std::string& rel) {
     std::ofstream(f.File(rel)) << "x";
 }
 
@@ -24,7 +24,7 @@ void Personality(const TempProgramFolder& f, const std::string& file, const std:
     ASSERT_TRUE(WriteRecord(RecordFile(f.File("Data/PMS/" + file), PmsRecord::kSize), 1, pms));
 }
 
-std::vector<std::string> Names(const std::vector<PersonalityEntry>& list) {
+std::vector<std::string> FolderListsNames(const std::vector<PersonalityEntry>& list) {
     std::vector<std::string> names;
     for (const auto& p : list) names.push_back(p.name);
     return names;
@@ -38,7 +38,7 @@ TEST(FolderLists, EachListTakesItsFilesInAlphabeticalOrder) {
          {"Avatars/zoe.JPG", "Avatars/Ann.gif", "Avatars/bob.bmp", "Avatars/notes.txt",
           "Avatars/xjpg", "backgrounds/GameBoard.gif", "backgrounds/felt.jpg", "users/Ann_2.ran",
           "users/Ann_3.RAN", "users/cup.rcm", "users/Rude.cmt", "users/Ann.avt"})
-        Touch(f, rel);
+        FolderListsTouch(f, rel);
     std::filesystem::create_directory(f.File("Avatars/folder.jpg"));
     EXPECT_EQ(ListAvatars(f.path()),
               (std::vector<std::string>{"", "Ann.gif", "bob.bmp", "zoe.JPG"}));
@@ -68,7 +68,8 @@ TEST(FolderLists, PersonalitiesPutTheDefaultFirstAndPellorLast) {
     Personality(f, "Ruun.pms", "Slow");
     Personality(f, "Abel.pms", "New");
     const auto list = ListPersonalities(f.path());
-    EXPECT_EQ(Names(list), (std::vector<std::string>{"Brivo", "Abel", "Ruun", "Tessik", "Pellor"}));
+    EXPECT_EQ(FolderListsNames(list),
+              (std::vector<std::string>{"Brivo", "Abel", "Ruun", "Tessik", "Pellor"}));
     EXPECT_EQ(list[0].description, "The host");
     EXPECT_EQ(list[4].description, "Last of all");
 }

@@ -18,8 +18,8 @@ i16 Pad(int digit) {
 }
 
 // The table's controls the keys touch, with the player's boxes 100 pixels apart.
-ControlGeom Box(ControlKind kind, double left, double top, double width, double height,
-                bool visible) {
+ControlGeom KeyCommandBox(ControlKind kind, double left, double top, double width, double height,
+                          bool visible) {
     ControlGeom c;
     c.Kind = kind;
     c.Left = left, c.Top = top, c.Width = width, c.Height = height;
@@ -28,12 +28,12 @@ ControlGeom Box(ControlKind kind, double left, double top, double width, double 
 }
 FormModel KeyForm() {
     FormModel f;
-    f.Controls[ControlKey("Label9", 1)] = Box(ControlKind::Label, 0, 0, 200, 40, true);
-    f.Controls["lblHighlight"] = Box(ControlKind::Label, 0, 0, 81, 106, false);
-    f.Controls["imgIcon"] = Box(ControlKind::Image, 0, 0, 32, 32, false);
+    f.Controls[ControlKey("Label9", 1)] = KeyCommandBox(ControlKind::Label, 0, 0, 200, 40, true);
+    f.Controls["lblHighlight"] = KeyCommandBox(ControlKind::Label, 0, 0, 81, 106, false);
+    f.Controls["imgIcon"] = KeyCommandBox(ControlKind::Image, 0, 0, 32, 32, false);
     for (int s = 1; s <= 10; ++s)
         f.Controls[ControlKey("Picture7", s)] =
-            Box(ControlKind::PictureBox, 100.0 * s, 400, 71, 96, true);
+            KeyCommandBox(ControlKind::PictureBox, 100.0 * s, 400, 71, 96, true);
     return f;
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Step {
+struct LayoutDisplayStep {
     int action;
     int mode;
     const char* moveCaption;
@@ -21,7 +21,7 @@ struct Step {
 struct MachineCase {
     const char* title;
     int players, screen;
-    std::vector<Step> steps;
+    std::vector<LayoutDisplayStep> steps;
 };
 
 class DisplayMachine : public ::testing::TestWithParam<MachineCase> {};
@@ -30,7 +30,7 @@ TEST_P(DisplayMachine, FollowsTheMenuActions) {
     const MachineCase& c = GetParam();
     TableLayout t = FreshTable(c.players, c.players == 2 ? 3 : 4, 0, c.screen);
     int n = 0;
-    for (const Step& s : c.steps) {
+    for (const LayoutDisplayStep& s : c.steps) {
         SCOPED_TRACE(testing::Message() << "step " << ++n << ", action " << s.action);
         t.Change_Display(s.action);
         EXPECT_EQ(t.DisplayMode, s.mode);
@@ -50,7 +50,7 @@ constexpr const char* kDown = "Move Cards Down";
 constexpr const char* kSmaller = "Make Display Smaller";
 constexpr const char* kLarger = "Make Display Larger";
 
-std::string Title(const ::testing::TestParamInfo<MachineCase>& info) {
+std::string LayoutDisplayTitle(const ::testing::TestParamInfo<MachineCase>& info) {
     return info.param.title;
 }
 
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                     3,
                     10000,
                     {{1, 2, kUp, false, kLarger, 59, 41}, {1, 0, kUp, false, kSmaller, 71, 41}}}),
-    Title);
+    LayoutDisplayTitle);
 
 TEST(DisplayModes, DropOffsetFromDropBase) {
     TableLayout t = FreshTable(3, 4, 0, kScreen1024);

@@ -36,7 +36,7 @@ TEST_P(PlaceLabels, PutsEachControlInItsPlace) {
     }
 }
 
-std::string Title(const ::testing::TestParamInfo<LabelCase>& info) {
+std::string LayoutLabelsTitle(const ::testing::TestParamInfo<LabelCase>& info) {
     return info.param.title;
 }
 
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                   kScreen1024,
                   {{"cmdDeal", -1, (168 + 160) * 0.8, 314 - 2 * 28 * 0.8, -1},
                    {"LabelPeek", -1, (346 + 320) * 0.8 + 59, 314, -1}}}),
-    Title);
+    LayoutLabelsTitle);
 
 TEST(PlaceLabelsNames, OpponentNameUnderTheSidePile) {
     const TableLayout two = FreshTable(2, 3, 0, kScreen1024);

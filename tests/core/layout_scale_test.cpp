@@ -10,7 +10,7 @@
 
 namespace {
 
-ControlGeom Box(ControlKind kind, double l, double t, double w, double h) {
+ControlGeom LayoutScaleBox(ControlKind kind, double l, double t, double w, double h) {
     ControlGeom c;
     c.Kind = kind;
     c.Left = l, c.Top = t, c.Width = w, c.Height = h;
@@ -22,10 +22,10 @@ FormModel Dialog(const char* name) {
     FormModel f;
     f.Name = name;
     f.Width = 400, f.Height = 300, f.FontSize = 10;
-    f.Controls["Label1"] = Box(ControlKind::Label, 10, 20, 100, 30);
-    f.Controls["Combo1"] = Box(ControlKind::ComboBox, 10, 60, 100, 21);
-    f.Controls["Image1"] = Box(ControlKind::Image, 200, 100, 40, 40);
-    f.Controls["Line1"] = Box(ControlKind::Line, 0, 0, 50, 50);
+    f.Controls["Label1"] = LayoutScaleBox(ControlKind::Label, 10, 20, 100, 30);
+    f.Controls["Combo1"] = LayoutScaleBox(ControlKind::ComboBox, 10, 60, 100, 21);
+    f.Controls["Image1"] = LayoutScaleBox(ControlKind::Image, 200, 100, 40, 40);
+    f.Controls["Line1"] = LayoutScaleBox(ControlKind::Line, 0, 0, 50, 50);
     return f;
 }
 
@@ -61,7 +61,7 @@ TEST_P(ScaleDialog, ScalesWindowAndControlsByTheFactors) {
     EXPECT_EQ(dropBase, c.dropBase);
 }
 
-std::string Title(const ::testing::TestParamInfo<ScaleCase>& info) {
+std::string LayoutScaleTitle(const ::testing::TestParamInfo<ScaleCase>& info) {
     return info.param.title;
 }
 
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{"Larger", 5, 2, 15360, 11520, 1.25, 1.25, 102},
                       ScaleCase{"Smaller", 5, 3, 15360, 11520, 0.8, 0.8, 66},
                       ScaleCase{"UnknownStep", 5, 7, 15360, 11520, 1, 1, 82}),
-    Title);
+    LayoutScaleTitle);
 
 TEST(ScaleForm, LargerThenSmallerComesBack) {
     FormModel f = Dialog("frmChat");

@@ -9,7 +9,7 @@ namespace {
 
 // What a line reads as, written out so that one table covers every reader: the values read, or
 // "refused".
-std::string Read(const std::string& line) {
+std::string NetParseRead(const std::string& line) {
     Fault f;
     const i16 code = CodeOf(line);
     auto refused = [&] { return "refused: " + f.text; };
@@ -148,7 +148,7 @@ TEST(WireParse, EveryMessageReadsBackAndEachMalformedVariantIsRefused) {
         {"GO x", "other"},
         {"ZZ top", "other"},
     };
-    for (const auto& [line, want] : cases) EXPECT_EQ(Read(line), want) << line;
+    for (const auto& [line, want] : cases) EXPECT_EQ(NetParseRead(line), want) << line;
 }
 
 TEST(WireParse, NumbersAreRangeCheckedAsText) {

@@ -43,8 +43,8 @@ void WriteCommentFile(const TempProgramFolder& f, const std::string& name) {
         ASSERT_TRUE(WriteRecord(file, i, CommentRecord{"custom" + std::to_string(i)}));
 }
 
-struct Seats {
-    Seats() : h(g) {
+struct PersonalitySeats {
+    PersonalitySeats() : h(g) {
         g.AppFolder = folder.path();
         WritePersonality(folder, "Brivo");
         WritePersonality(folder, "Tessik");
@@ -63,7 +63,7 @@ struct Seats {
 }  // namespace
 
 TEST(Personality, ABlankSeatGetsTheDefaultPersonality) {
-    Seats s;
+    PersonalitySeats s;
     s.Seat(1).Name = "";
     SeatToOpp(s.g, 1, s.Seat(1));
     EXPECT_EQ(s.Seat(1).Name, "Brivo");
@@ -88,7 +88,7 @@ TEST(Personality, FieldsNeverWrittenCountAsBlank) {
         {"Tessik", "  Mine.jpg", "Tessik", "Mine.jpg"},
     };
     for (const Case& c : cases) {
-        Seats s;
+        PersonalitySeats s;
         s.Seat(2) = SeatRecord{c.name, c.avatar, "Default Personality", 1, 0};
         SeatToOpp(s.g, 2, s.Seat(2));
         LoadPersonality(s.g, 2, 2, nullptr);
@@ -103,7 +103,7 @@ TEST(Personality, TheFilesNumberIsCopiedAsTheRuntimeWritesIt) {
         const char* becomes;
     } cases[] = {{"7", " 7"}, {"1.5", " 1.5"}, {"-2", "-2"}, {"x", " 0"}, {"", " 0"}};
     for (const Case& c : cases) {
-        Seats s;
+        PersonalitySeats s;
         RecordFile file(s.folder.File("Data/PMS/Tessik.pms"), PmsRecord::kSize);
         PmsRecord pms;
         ASSERT_TRUE(ReadRecord(file, 1, pms));
@@ -114,7 +114,7 @@ TEST(Personality, TheFilesNumberIsCopiedAsTheRuntimeWritesIt) {
         LoadPersonality(s.g, 1, 1, nullptr);
         EXPECT_EQ(s.g.Opp[1].Sounds[0], c.becomes) << c.stored;
     }
-    Seats s;  // a damaged number far past any integer must not upset the load
+    PersonalitySeats s;  // a damaged number far past any integer must not upset the load
     RecordFile file(s.folder.File("Data/PMS/Brivo.pms"), PmsRecord::kSize);
     PmsRecord pms;
     ASSERT_TRUE(ReadRecord(file, 1, pms));
@@ -142,7 +142,7 @@ TEST(Personality, FallsBackForMissingOrUnsafeNamesAndFiles) {
         {"Tessik", "../Prefs", 1, "Tessik", "Default Personality", ""},
     };
     for (const Case& c : cases) {
-        Seats s;
+        PersonalitySeats s;
         s.Seat(2) = SeatRecord{c.name, "", c.comments, 1, static_cast<i16>(c.soundSet)};
         SeatToOpp(s.g, 2, s.Seat(2));
         EXPECT_EQ(LoadPersonality(s.g, 2, 2, nullptr), c.told);
@@ -152,7 +152,7 @@ TEST(Personality, FallsBackForMissingOrUnsafeNamesAndFiles) {
         EXPECT_EQ(o.Avatar, std::string(c.becomes) + ".jpg");
         EXPECT_EQ(o.Comments[27], std::string(c.becomes) + " line27");
     }
-    Seats s;
+    PersonalitySeats s;
     s.Seat(1) = SeatRecord{"Tessik", "Own.jpg", "Default Personality", 2, 1};
     SeatToOpp(s.g, 1, s.Seat(1));
     LoadPersonality(s.g, 1, 1, nullptr);
@@ -165,7 +165,7 @@ TEST(Personality, FallsBackForMissingOrUnsafeNamesAndFiles) {
 // The twenty lines are read on their own: a comment file far larger than them (a sparse
 // gigabyte here) costs no more time or memory than a small one.
 TEST(Personality, ACommentFileIsReadTwentyLinesAndNoMore) {
-    Seats s;
+    PersonalitySeats s;
     WriteCommentFile(s.folder, "Huge");
     std::filesystem::resize_file(s.folder.File("users/Huge.cmt"), std::uintmax_t{1} << 30);
     const auto start = std::chrono::steady_clock::now();
@@ -176,7 +176,7 @@ TEST(Personality, ACommentFileIsReadTwentyLinesAndNoMore) {
 }
 
 TEST(Personality, CommentSetsReplaceOrSilenceTheRemarks) {
-    Seats s;
+    PersonalitySeats s;
     WriteCommentFile(s.folder, "Mine");
     s.Seat(1) = SeatRecord{"Tessik", "", "Mine", 0, 0};
     s.Seat(2) = SeatRecord{"Brivo", "", "No Comments", 0, 0};
@@ -190,7 +190,7 @@ TEST(Personality, CommentSetsReplaceOrSilenceTheRemarks) {
     EXPECT_EQ(s.g.Opp[3].Comments[28], "Tessik line28");
     EXPECT_EQ(s.g.Opp[3].Comments[5], "Brivo line5");
 
-    Seats q;
+    PersonalitySeats q;
     q.Seat(1) = SeatRecord{"Tessik", "", "No Comments", 0, 0};
     SeatToOpp(q.g, 1, q.Seat(1));
     LoadPersonality(q.g, 1, 1, nullptr);
@@ -207,7 +207,7 @@ TEST(Personality, CommentSetsReplaceOrSilenceTheRemarks) {
 }
 
 TEST(Personality, AMissingPersonalityFolderPlaysQuietlyAndSaysSo) {
-    Seats s;
+    PersonalitySeats s;
     std::filesystem::remove_all(s.folder.File("Data/PMS"));
     s.Seat(1) = SeatRecord{"Tessik", "", "Default Personality", 0, 0};
     SeatToOpp(s.g, 1, s.Seat(1));

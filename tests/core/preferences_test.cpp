@@ -8,14 +8,14 @@ namespace {
 using Entries = std::vector<std::string>;
 
 // Installed backs 0, 1, 2 have the colours 0x10, 0x20, 0x30.
-Preferences Dialog(PreferenceValues v = {}, int decks = 3, bool lowColour = false) {
+Preferences PreferencesDialog(PreferenceValues v = {}, int decks = 3, bool lowColour = false) {
     return Preferences(v, decks, decks, lowColour, [](int i) { return 0x10 * (i + 1); });
 }
 
 TEST(Preferences, TheDeckListCountsTheInstalledDecks) {
     EXPECT_EQ(DeckListEntries(0), (Entries{"Deck  1", "Select Deck"}));
     EXPECT_EQ(DeckListEntries(2), (Entries{"Deck  1", "Deck  2", "Deck  3", "Select Deck"}));
-    Preferences d = Dialog();
+    Preferences d = PreferencesDialog();
     EXPECT_EQ(d.DeckListIndex(), 0);
     d.ShowDeckSample(3);
     EXPECT_EQ(d.DeckListIndex(), 4);  // "Select Deck"
@@ -24,7 +24,7 @@ TEST(Preferences, TheDeckListCountsTheInstalledDecks) {
 }
 
 TEST(Preferences, ADeckIsAppliedOnlyFromItsOwnPage) {
-    Preferences d = Dialog();
+    Preferences d = PreferencesDialog();
     d.ShowDeckSample(8);
     EXPECT_TRUE(d.applyEnabled());
     d.ShowPage(PrefsPage::Font);  // page 1's choice is only shown, not applied
@@ -44,7 +44,7 @@ TEST(Preferences, ADeckIsAppliedOnlyFromItsOwnPage) {
 }
 
 TEST(Preferences, TheSameDeckAgainChangesNothing) {
-    Preferences d = Dialog();
+    Preferences d = PreferencesDialog();
     d.ShowDeckSample(6);
     EXPECT_FALSE(d.applyEnabled());
     const PreferenceEffects fx = d.Apply();
@@ -54,7 +54,7 @@ TEST(Preferences, TheSameDeckAgainChangesNothing) {
 TEST(Preferences, AnUnappliedBackIsDroppedByAnotherPage) {
     PreferenceValues v;
     v.FontSize = 13;
-    Preferences d = Dialog(v);
+    Preferences d = PreferencesDialog(v);
     d.ShowPage(PrefsPage::Backs);
     d.BackScrolled(3);
     EXPECT_EQ(d.pending().backColour, 0x30);
@@ -78,7 +78,7 @@ TEST(Preferences, ABackTakesItsColourExceptTheFirstOneWithTheOldDecks) {
         PreferenceValues v;
         v.FaceDeck = r.faceDeck;
         v.DeckColor = 0x123456;
-        Preferences d = Dialog(v, 5);
+        Preferences d = PreferencesDialog(v, 5);
         d.ShowPage(PrefsPage::Backs);
         d.BackScrolled(r.back);
         d.DeckMatChosen(0x4455);
@@ -90,7 +90,7 @@ TEST(Preferences, ABackTakesItsColourExceptTheFirstOneWithTheOldDecks) {
 }
 
 TEST(Preferences, TheResetSampleProposesTheFirstBackAndADarkGreenMat) {
-    Preferences d = Dialog();
+    Preferences d = PreferencesDialog();
     d.ShowPage(PrefsPage::Backs);
     d.ResetSampleClicked();
     EXPECT_EQ(d.pending().NewBackStyle, 1);
@@ -98,7 +98,7 @@ TEST(Preferences, TheResetSampleProposesTheFirstBackAndADarkGreenMat) {
     EXPECT_EQ(d.pending().fontSize, 12);
     EXPECT_EQ(d.pending().fontColour, 0);
     // Without installed decks it proposes the plain back in its default colour.
-    Preferences bare = Dialog({}, 0, true);
+    Preferences bare = PreferencesDialog({}, 0, true);
     bare.ShowPage(PrefsPage::Backs);
     bare.ResetSampleClicked();
     EXPECT_EQ(bare.pending().NewBackStyle, 0);
@@ -108,7 +108,7 @@ TEST(Preferences, TheResetSampleProposesTheFirstBackAndADarkGreenMat) {
 TEST(Preferences, ThePlainBackClickedReturnsToItsDefaultColour) {
     PreferenceValues v;
     v.DeckColor = 0x112233;
-    Preferences d = Dialog(v);
+    Preferences d = PreferencesDialog(v);
     d.ShowPage(PrefsPage::Backs);
     EXPECT_EQ(d.pending().backColour, 0x112233);
     d.PlainBackClicked();
@@ -120,7 +120,7 @@ TEST(Preferences, ThePlainBackClickedReturnsToItsDefaultColour) {
 TEST(Preferences, NoGameSoundsSilencesAndKeepsTheCardSounds) {
     PreferenceValues v;
     v.CardSoundSet = 1;
-    Preferences d = Dialog(v);
+    Preferences d = PreferencesDialog(v);
     d.ShowPage(PrefsPage::Sounds);
     d.CardSoundChosen(2);
     d.MenuChosen(1);
@@ -140,7 +140,7 @@ TEST(Preferences, NoGameSoundsSilencesAndKeepsTheCardSounds) {
 TEST(Preferences, TheFontSizeStaysReadable) {
     PreferenceValues v;
     v.FontSize = 13;
-    Preferences d = Dialog(v);
+    Preferences d = PreferencesDialog(v);
     d.ShowPage(PrefsPage::Font);
     d.FontSizeStep(1);
     d.FontSizeStep(1);

@@ -4,7 +4,7 @@
 
 namespace {
 
-GameStateRecord Game(const std::string& title) {
+GameStateRecord SavedGame(const std::string& title) {
     GameStateRecord r;
     r.Pturn = 1;
     r.NumPlayers = 2;
@@ -12,7 +12,7 @@ GameStateRecord Game(const std::string& title) {
     return r;
 }
 
-SaveContext Local(int players = 2) {
+SaveContext SaveSlotsLocal(int players = 2) {
     SaveContext c;
     c.numPlayers = players;
     return c;
@@ -36,10 +36,10 @@ TEST(SaveList, TitlesUntitledSlotsAndDropsTheInternetMark) {
 
 TEST(RestoreList, OffersOnlySlotsWithAGameAndTheAutoSaveOutsideInternetGames) {
     std::array<GameStateRecord, 12> recs{};
-    recs[1] = Game("First");
-    recs[4] = Game("^^  NET2P_a");
-    recs[11] = Game("AutoSave");
-    recs[6] = Game("past the end");
+    recs[1] = SavedGame("First");
+    recs[4] = SavedGame("^^  NET2P_a");
+    recs[11] = SavedGame("AutoSave");
+    recs[6] = SavedGame("past the end");
     SaveDialogState st = RestoreListFor(recs, 11, {}, false, true);
     EXPECT_TRUE(st.boxes[1].enabled);
     EXPECT_EQ(st.boxes[1].text, "First");
@@ -59,20 +59,20 @@ TEST(RestoreList, OffersOnlySlotsWithAGameAndTheAutoSaveOutsideInternetGames) {
 }
 
 TEST(SaveDialog, ProposedTitlesForLocalAndInternetSaves) {
-    SaveContext host = Local(2);
+    SaveContext host = SaveSlotsLocal(2);
     host.netConnected = 1;
     host.isHost = true;
     host.opponentName = "Ann";
     host.hostPlayerName = "Bob";
     host.dateText = "3/9/2025";
     host.timeText = "14:05";
-    EXPECT_EQ(ProposedTitle(SaveMode::Save, Local(3)), "3P_");
+    EXPECT_EQ(ProposedTitle(SaveMode::Save, SaveSlotsLocal(3)), "3P_");
     EXPECT_EQ(ProposedTitle(SaveMode::NetSave, host), "NET2P_3/9/2025_14:05Ann");
     host.isHost = false;
     EXPECT_EQ(ProposedTitle(SaveMode::NetSave, host), "NET2P_3/9/2025_14:05Bob");
     // The "^^" in front leaves 28 of the title's 30 characters: the proposal ends with what of
     // the name fits there, in characters, so what the box shows is what is kept.
-    EXPECT_EQ(TitleRoom(SaveMode::Save, Local(2)), 30u);
+    EXPECT_EQ(TitleRoom(SaveMode::Save, SaveSlotsLocal(2)), 30u);
     EXPECT_EQ(TitleRoom(SaveMode::NetSave, host), 28u);
     host.hostPlayerName = "Zo\u00eb \u00c5ngstr\u00f6m-Lef\u00e8vre";
     EXPECT_EQ(ProposedTitle(SaveMode::NetSave, host), "NET2P_3/9/2025_14:05Zo\u00eb \u00c5ngs");
@@ -83,13 +83,13 @@ TEST(SaveDialog, ClickingASlotProposesATitleAndRestoresTheOthers) {
     titles[2] = "Old";
     SaveDialogState st = SaveListFor(false, titles, {});
     bool secure = true;
-    SlotPressed(st, 2, Local());
+    SlotPressed(st, 2, SaveSlotsLocal());
     EXPECT_EQ(st.boxes[2].text, "");
-    SlotClicked(st, 2, Local(), {}, secure);
+    SlotClicked(st, 2, SaveSlotsLocal(), {}, secure);
     EXPECT_EQ(st.boxes[2].text, "2P_");
     EXPECT_EQ(st.boxes[2].look, SlotLook::Chosen);
     st.boxes[2].text = "2P_typed";
-    SlotClicked(st, 5, Local(), {}, secure);
+    SlotClicked(st, 5, SaveSlotsLocal(), {}, secure);
     EXPECT_EQ(st.boxes[2].text, "Old");
     EXPECT_EQ(st.boxes[2].look, SlotLook::Rest);
     EXPECT_EQ(st.selSlot, 5);
@@ -98,17 +98,17 @@ TEST(SaveDialog, ClickingASlotProposesATitleAndRestoresTheOthers) {
 
 TEST(SaveDialog, ConfirmNeedsASlotAndTitlesABlankOne) {
     SaveDialogState st = SaveListFor(false, {}, {});
-    EXPECT_FALSE(Confirm(st, Local()));
+    EXPECT_FALSE(Confirm(st, SaveSlotsLocal()));
     EXPECT_EQ(st.hint, "Select a game slot!");
     bool secure = false;
-    SlotClicked(st, 3, Local(), {}, secure);
+    SlotClicked(st, 3, SaveSlotsLocal(), {}, secure);
     st.boxes[3].text = "   ";
-    auto choice = Confirm(st, Local());
+    auto choice = Confirm(st, SaveSlotsLocal());
     ASSERT_TRUE(choice);
     EXPECT_EQ(choice->slot, 3);
     EXPECT_EQ(choice->title, "saved game 3");
 
-    SaveContext net = Local();
+    SaveContext net = SaveSlotsLocal();
     net.netConnected = 1;
     SaveDialogState ns = SaveListFor(true, {}, {});
     SlotClicked(ns, 1, net, {}, secure);
@@ -118,8 +118,8 @@ TEST(SaveDialog, ConfirmNeedsASlotAndTitlesABlankOne) {
 
 TEST(SaveDialog, AnInternetSaveIsRestoredOnlyOnlineOrByTheDeveloper) {
     std::array<GameStateRecord, 12> recs{};
-    recs[1] = Game("^^NET2P_x");
-    recs[2] = Game("local");
+    recs[1] = SavedGame("^^NET2P_x");
+    recs[2] = SavedGame("local");
     struct Case {
         int net;
         bool dev;
@@ -128,7 +128,7 @@ TEST(SaveDialog, AnInternetSaveIsRestoredOnlyOnlineOrByTheDeveloper) {
     } cases[] = {{0, false, true, false}, {0, true, false, false}, {1, false, false, true}};
     for (const Case& c : cases) {
         SaveDialogState st = RestoreListFor(recs, 2, {}, c.net != 0, false);
-        SaveContext ctx = Local();
+        SaveContext ctx = SaveSlotsLocal();
         ctx.netConnected = c.net;
         ctx.devMode = c.dev;
         bool secure = !c.secure;
@@ -144,12 +144,12 @@ TEST(SaveDialog, CancelAsksOnlyAfterChoosingASlotToSaveInto) {
     SaveDialogState st = SaveListFor(false, {}, {});
     EXPECT_FALSE(CancelAsks(st));
     bool secure = false;
-    SlotClicked(st, 1, Local(), {}, secure);
+    SlotClicked(st, 1, SaveSlotsLocal(), {}, secure);
     EXPECT_TRUE(CancelAsks(st));
     std::array<GameStateRecord, 12> recs{};
-    recs[1] = Game("x");
+    recs[1] = SavedGame("x");
     SaveDialogState rs = RestoreListFor(recs, 1, {}, false, false);
-    SlotClicked(rs, 1, Local(), recs[1], secure);
+    SlotClicked(rs, 1, SaveSlotsLocal(), recs[1], secure);
     EXPECT_FALSE(CancelAsks(rs));
 }
 

@@ -22,7 +22,7 @@ PrefsRecord Player(const std::string& name, i16 games, i16 wins, i16 margin) {
 
 // Record 1 the header (named after the last player signed in), then Ann, an empty record, Bob,
 // Cy.
-std::vector<PrefsRecord> Profiles() {
+std::vector<PrefsRecord> ScoreboardProfiles() {
     return {Player("Bob", 0, 0, 0), Player("Ann", 10, 6, 40), PrefsRecord{},
             Player("Bob", 5, 1, -20), Player("Cy", 3, 3, 9)};
 }
@@ -33,7 +33,7 @@ struct ProfileFile {
     i16 recNum = 4;  // Bob is signed in
     PrefsRecord prefs = Player("Bob", 5, 1, -20);
 
-    ProfileFile() { WriteAllRecords(path, Profiles()); }
+    ProfileFile() { WriteAllRecords(path, ScoreboardProfiles()); }
     SignedInProfile SignedIn() { return {&recNum, &prefs}; }
     std::vector<PrefsRecord> Read() const { return *ReadAllRecords<PrefsRecord>(path); }
     std::vector<std::string> Names() const {
@@ -51,7 +51,7 @@ bool Cleared(const PrefsRecord& p) {
 }  // namespace
 
 TEST(Scoreboard, ListsPlayersFromRecordTwoWithTheirRecordNumbers) {
-    Scoreboard b = BuildScoreboard(Profiles(), false);
+    Scoreboard b = BuildScoreboard(ScoreboardProfiles(), false);
     ASSERT_EQ(b.players.size(), 3u);
     EXPECT_EQ(b.players[0].name, "Ann");
     EXPECT_EQ(b.players[0].record, 2);
@@ -65,11 +65,11 @@ TEST(Scoreboard, ListsPlayersFromRecordTwoWithTheirRecordNumbers) {
     EXPECT_EQ(b.computer.wins, 8);
     EXPECT_EQ(b.computer.losses, 10);
     EXPECT_EQ(b.computer.margin, -29);
-    EXPECT_EQ(BuildScoreboard(Profiles(), true).computer.name, "Brivo (& friends)");
+    EXPECT_EQ(BuildScoreboard(ScoreboardProfiles(), true).computer.name, "Brivo (& friends)");
 }
 
 TEST(Scoreboard, ADamagedRecordIsNoPlayersAndAddsNothing) {
-    auto profiles = Profiles();
+    auto profiles = ScoreboardProfiles();
     profiles.push_back(Player("\x01\xC2\x9D", 7, 1, 5));
     Scoreboard b = BuildScoreboard(profiles, false);
     EXPECT_EQ(b.players.size(), 3u);
@@ -77,7 +77,7 @@ TEST(Scoreboard, ADamagedRecordIsNoPlayersAndAddsNothing) {
 }
 
 TEST(Scoreboard, TotalsPastSixteenBitsStopTheListing) {
-    auto profiles = Profiles();
+    auto profiles = ScoreboardProfiles();
     profiles.push_back(Player("Dee", 32760, 0, 0));
     Scoreboard b = BuildScoreboard(profiles, false);
     EXPECT_TRUE(b.overflow);

@@ -10,30 +10,33 @@
 #include "shared/record_io.h"
 
 namespace {
-const std::string kStage = QUORVANE_STAGE_DIR;
+const std::string kShippedDataStage = QUORVANE_STAGE_DIR;
 }
 
 TEST(ShippedData, TheStartFilesAreThereAndTheirSettingsAreInRange) {
-    ASSERT_TRUE(StartFilesPresent(kStage));
-    ScoresFile scores(JoinPath(kStage, "Data/scores.ran"));
+    ASSERT_TRUE(StartFilesPresent(kShippedDataStage));
+    ScoresFile scores(JoinPath(kShippedDataStage, "Data/scores.ran"));
     ASSERT_TRUE(scores.Load(nullptr));
-    EXPECT_EQ(RecordFile(JoinPath(kStage, "Data/scores.ran"), 38).RecordCount(), 18);
+    EXPECT_EQ(RecordFile(JoinPath(kShippedDataStage, "Data/scores.ran"), 38).RecordCount(), 18);
     // A fresh installation has no saved window yet: it opens maximised in display mode 0.
     const StartupSettings s = ReadStartupSettings(scores);
     EXPECT_EQ(DisplayModeFromStored(s.StoredDisplayMode), 0);
     EXPECT_NE(s.SavedWindowFlag, settings_rec::kSavedWindow);
 
     PrefsRecord header;
-    ASSERT_TRUE(
-        ReadRecord(RecordFile(JoinPath(kStage, "Data/Prefs.sav"), PrefsRecord::kSize), 1, header));
-    EXPECT_EQ(RecordFile(JoinPath(kStage, "Data/Prefs.sav"), PrefsRecord::kSize).RecordCount(), 1);
+    ASSERT_TRUE(ReadRecord(
+        RecordFile(JoinPath(kShippedDataStage, "Data/Prefs.sav"), PrefsRecord::kSize), 1, header));
+    EXPECT_EQ(
+        RecordFile(JoinPath(kShippedDataStage, "Data/Prefs.sav"), PrefsRecord::kSize).RecordCount(),
+        1);
     // Nobody has signed in yet; the template's seats are real personalities.
     EXPECT_EQ(header.Seats[0].Name, "");
     EXPECT_GE(header.NumPlayers, 2);
     EXPECT_LE(header.NumPlayers, 4);
     EXPECT_EQ(header.Rules[0], 19);
     for (int seat = 1; seat <= 3; ++seat)
-        EXPECT_TRUE(FileExists(JoinPath(kStage, "Data/PMS/" + header.Seats[seat].Name + ".pms")))
+        EXPECT_TRUE(
+            FileExists(JoinPath(kShippedDataStage, "Data/PMS/" + header.Seats[seat].Name + ".pms")))
             << header.Seats[seat].Name;
 }
 
@@ -41,7 +44,7 @@ TEST(ShippedData, EveryLabelTextTheWindowsReadIsWritten) {
     for (auto [first, last] :
          {std::pair{1, 3}, {9, 11}, {19, 21}, {22, 22}, {23, 28}, {29, 31}, {32, 34}})
         for (int r = first; r <= last; ++r)
-            EXPECT_GT(ReadTextBlock(kStage, r, r).size(), 10u) << "record " << r;
+            EXPECT_GT(ReadTextBlock(kShippedDataStage, r, r).size(), 10u) << "record " << r;
 }
 
 TEST(ShippedData, SourceMistakesAreNamedWithTheirLine) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::string kStage = QUORVANE_STAGE_DIR;
+const std::string kShippedFilesStage = QUORVANE_STAGE_DIR;
 
 bool IsPcmWav(const std::string& path) {
     auto bytes = ReadWholeFile(path);
@@ -22,25 +22,26 @@ bool IsPcmWav(const std::string& path) {
 }  // namespace
 
 TEST(ShippedFiles, EveryPersonalityIsCompleteAndItsSoundsExist) {
-    const auto files = ListFiles(JoinPath(kStage, "Data/PMS"), ".pms");
+    const auto files = ListFiles(JoinPath(kShippedFilesStage, "Data/PMS"), ".pms");
     ASSERT_EQ(files,
               (std::vector<std::string>{"Brivo.pms", "Pellor.pms", "Ruun.pms", "Tessik.pms"}));
     for (const std::string& file : files) {
         PmsRecord pms;
-        ASSERT_TRUE(
-            ReadRecord(RecordFile(JoinPath(kStage, "Data/PMS/" + file), PmsRecord::kSize), 1, pms));
+        ASSERT_TRUE(ReadRecord(
+            RecordFile(JoinPath(kShippedFilesStage, "Data/PMS/" + file), PmsRecord::kSize), 1,
+            pms));
         for (int i = 0; i <= 35; ++i)
             EXPECT_FALSE(pms.Comments[i].empty()) << file << " line " << i;
         EXPECT_EQ(pms.DefaultAvatar, file.substr(0, file.size() - 4) + ".jpg");
         for (int e = 1; e <= kSoundEvents; ++e)
             for (int set = 0; set <= 1; ++set)
-                EXPECT_TRUE(IsPcmWav(JoinPath(kStage, "Sounds/" + pms.Sound(e, set))))
+                EXPECT_TRUE(IsPcmWav(JoinPath(kShippedFilesStage, "Sounds/" + pms.Sound(e, set))))
                     << file << " sound " << e;
     }
 
     // Loaded as the game loads them, no sound falls back to silence.
     Game g;
-    g.AppFolder = kStage;
+    g.AppFolder = kShippedFilesStage;
     for (const char* name : {"Brivo", "Tessik", "Ruun", "Pellor"}) {
         SeatRecord seat{name, "", "Default Personality", 0, 1};
         SeatToOpp(g, 1, seat);
@@ -54,8 +55,10 @@ TEST(ShippedFiles, EveryPersonalityIsCompleteAndItsSoundsExist) {
 TEST(ShippedFiles, TheBuiltInSoundsAreThere) {
     for (int id = 105; id <= 123; ++id) {
         if (id == 109) continue;
-        EXPECT_TRUE(IsPcmWav(JoinPath(kStage, "Data/snd" + std::to_string(id) + ".wav"))) << id;
+        EXPECT_TRUE(
+            IsPcmWav(JoinPath(kShippedFilesStage, "Data/snd" + std::to_string(id) + ".wav")))
+            << id;
     }
     for (const char* rel : {"Data/empty.wav", "Sounds/IntroB.wav", "Sounds/slap.wav"})
-        EXPECT_TRUE(IsPcmWav(JoinPath(kStage, rel))) << rel;
+        EXPECT_TRUE(IsPcmWav(JoinPath(kShippedFilesStage, rel))) << rel;
 }

@@ -6,16 +6,17 @@
 #include "tests/support/headless_services.h"
 
 namespace {
-using Names = std::vector<std::string>;
+using SignInNames = std::vector<std::string>;
 
 TEST(SignIn, TheListStartsWithTheCurrentPlayerAndEndsWithANewName) {
-    EXPECT_EQ(WelcomeNames("Ann", "Ann", {"Bob", "Ann", "Cy"}), (Names{"Ann", "Bob", "Cy", ""}));
+    EXPECT_EQ(WelcomeNames("Ann", "Ann", {"Bob", "Ann", "Cy"}),
+              (SignInNames{"Ann", "Bob", "Cy", ""}));
     // Nobody signed in yet in this run: the remembered player comes first.
-    EXPECT_EQ(WelcomeNames("", " Cy ", {"Bob", "Cy"}), (Names{"Cy", "Bob", ""}));
+    EXPECT_EQ(WelcomeNames("", " Cy ", {"Bob", "Cy"}), (SignInNames{"Cy", "Bob", ""}));
     // A first start: no players at all.
-    EXPECT_EQ(WelcomeNames("", "", {}), (Names{"", ""}));
+    EXPECT_EQ(WelcomeNames("", "", {}), (SignInNames{"", ""}));
     // A record without a name keeps its place in the file but is not offered.
-    EXPECT_EQ(WelcomeNames("Ann", "Ann", {"", "Ann"}), (Names{"Ann", ""}));
+    EXPECT_EQ(WelcomeNames("Ann", "Ann", {"", "Ann"}), (SignInNames{"Ann", ""}));
 }
 
 TEST(SignIn, RefusedNamesAreExplained) {

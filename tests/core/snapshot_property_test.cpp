@@ -92,7 +92,7 @@ std::filesystem::path MemoryBackedTemp() {
     return std::filesystem::temp_directory_path();
 }
 
-struct Table {
+struct SnapshotPropertyTable {
     TempProgramFolder folder{MemoryBackedTemp()};
     Game g;
     HeadlessServices h{g};
@@ -102,7 +102,7 @@ struct Table {
     CheckedRecords checked{records, g};
     YesDialogs dialogs;
 
-    Table() {
+    SnapshotPropertyTable() {
         h.log.enabled = false;
         g.AppFolder = folder.path();
         g.MovePause = 0;
@@ -170,12 +170,12 @@ struct Table {
 enum class GoBack { None, SaveAndRestore, Undo, RestartTurn, PreviousTurn };
 
 // Goes back at the start of a human turn the way `how` says.
-void GoBackInTurn(Table& t, GoBack how, int turn) {
+void GoBackInTurn(SnapshotPropertyTable& t, GoBack how, int turn) {
     Game& g = t.g;
     if (how == GoBack::PreviousTurn && g.MoveCounter > 2) {
         const int slot = g.MoveCounter % 2 ? save_slot::kPreviousOdd : save_slot::kPreviousEven;
         t.ExpectRestored(SnapshotFile::SavedGames, slot, t.records.PreviousTurnRestore(),
-                         Table::Writes::AutoSaves);
+                         SnapshotPropertyTable::Writes::AutoSaves);
     }
     if (how == GoBack::SaveAndRestore) {
         const int slot = 1 + turn % 10;
@@ -186,26 +186,28 @@ void GoBackInTurn(Table& t, GoBack how, int turn) {
         g.SaveSlot = static_cast<i16>(slot);
         t.ExpectRestored(SnapshotFile::SavedGames, slot,
                          t.records.RecordToGame(SnapshotFile::SavedGames),
-                         Table::Writes::AutoSaves);
+                         SnapshotPropertyTable::Writes::AutoSaves);
     }
     if (how == GoBack::Undo && t.PlayCards(2) > 0 && t.HumanOnTurn() && g.MoveRecordNo >= 2) {
         const int slot = g.MoveRecordNo - 1;
         g.UndoMove = VbTrue;
         t.records.RestartTurn();
-        t.ExpectRestored(SnapshotFile::MoveHistory, slot, true, Table::Writes::Nothing);
+        t.ExpectRestored(SnapshotFile::MoveHistory, slot, true,
+                         SnapshotPropertyTable::Writes::Nothing);
     }
     if (how == GoBack::RestartTurn && t.PlayCards(2) > 0 && t.HumanOnTurn()) {
         const int slot = g.MoveCounter % 2 ? save_slot::kPreviousEven : save_slot::kPreviousOdd;
         g.RestartWholeTurn = VbTrue;
         t.records.RestartTurn();
-        t.ExpectRestored(SnapshotFile::SavedGames, slot, true, Table::Writes::MoveHistory);
+        t.ExpectRestored(SnapshotFile::SavedGames, slot, true,
+                         SnapshotPropertyTable::Writes::MoveHistory);
     }
 }
 
 // The scripted player empties its hand far less often than a person, so its turns rarely run
 // into a stalemate; `stalemate` declares one in the middle of the turn, as the refill of an
 // emptied hand would, and saves the recovered game.
-void PlayTurn(Table& t, GoBack how, bool stalemate, int turn) {
+void PlayTurn(SnapshotPropertyTable& t, GoBack how, bool stalemate, int turn) {
     GoBackInTurn(t, how, turn);
     t.PlayCards(1);
     if (stalemate && t.HumanOnTurn()) {
@@ -230,7 +232,7 @@ TEST(SnapshotProperty, EveryRecordWrittenInPlayRestoresToItsPosition) {
     static const i16 kForced[] = {0, 1, 2, 3, 5, 6, 7};
     int checkedRecords = 0;
     for (int game = 0; game < 30; ++game) {
-        Table t;
+        SnapshotPropertyTable t;
         Game& g = t.g;
         const int players = 2 + game % 3;
         g.NumPlayers = static_cast<i16>(players);

@@ -17,8 +17,9 @@
 
 namespace {
 
-struct Table {
-    explicit Table(int players = 2) : g(MidGamePosition(players)), h(g), records(g, h.services) {
+struct SnapshotTable {
+    explicit SnapshotTable(int players = 2)
+        : g(MidGamePosition(players)), h(g), records(g, h.services) {
         g.AppFolder = folder.path();
         h.services.records = &records;
         OppSwap(g, 1, false);  // as after a deal or a restore
@@ -118,7 +119,7 @@ TEST(Snapshot, EntriesThePositionDoesNotUseKeepWhatTheRecordHeld) {
 }
 
 TEST(Snapshot, AutoSaveChoosesItsRecordsByTheTurnCount) {
-    Table t;
+    SnapshotTable t;
     t.g.MoveCounter = 0;
     t.records.AutoSave();
     for (int slot : {11, 12, 13, 14}) {
@@ -142,7 +143,7 @@ TEST(Snapshot, AutoSaveChoosesItsRecordsByTheTurnCount) {
 }
 
 TEST(Snapshot, UndoStepsBackOnePlayAndRestartGoesBackToTheTurnsStart) {
-    Table t;
+    SnapshotTable t;
     ASSERT_TRUE(t.records.TempMovesFile(true));
     t.g.GameStarted = VbTrue;
     t.g.MoveCounter = 1;
@@ -186,7 +187,7 @@ TEST(Snapshot, UndoStepsBackOnePlayAndRestartGoesBackToTheTurnsStart) {
 }
 
 TEST(Snapshot, RestartTurnRefusesWithItsMessages) {
-    Table t;
+    SnapshotTable t;
     struct Case {
         std::function<void(Game&)> set;
         const char* text;
@@ -210,11 +211,11 @@ TEST(Snapshot, RestartTurnRefusesWithItsMessages) {
 }
 
 TEST(Snapshot, RestoreLaysOutTheTableForTheRecordThenHandsOverTheTurn) {
-    Table four(4);
+    SnapshotTable four(4);
     four.g.Pturn = 3;
     ASSERT_TRUE(four.records.SaveGameToSlot(2, "Four at the table"));
 
-    Table t;  // two players, move history on
+    SnapshotTable t;  // two players, move history on
     std::filesystem::copy_file(four.records.SavedGamesPath(), t.records.SavedGamesPath());
     ASSERT_TRUE(t.records.TempMovesFile(true));
     t.g.MoveRecordNo = 5;
@@ -241,7 +242,7 @@ TEST(Snapshot, RestoreLaysOutTheTableForTheRecordThenHandsOverTheTurn) {
 
 TEST(Snapshot, TheHoldImageIsHiddenOnlyOverTheLastSideCard) {
     for (const bool lastCard : {false, true}) {
-        Table t;
+        SnapshotTable t;
         if (lastCard) {  // the cards under the side top go to the used pile
             const i16 n = t.g.HumanSideCount;
             for (int j = 1; j < n; ++j) {
@@ -264,7 +265,7 @@ TEST(Snapshot, TheHoldImageIsHiddenOnlyOverTheLastSideCard) {
 // odds with the hand still plays on, refilling when the hand runs out.
 TEST(Snapshot, TheRestoredHandCountIsTheCardsInTheHandOnTurn) {
     for (const i16 stored : {0, 2, 5}) {
-        Table t;
+        SnapshotTable t;
         ASSERT_EQ(CountHand(t.g.HumanCards), 4);
         GameStateRecord rec;
         GameToRecord(t.g, rec);
@@ -320,14 +321,14 @@ TEST(Snapshot, EveryDamagedRecordIsRefusedAndTheGameIsUntouched) {
         {"rank past a center pile", [](GameStateRecord& r) { r.Center[kRank][1][12] = 12; },
          "center-pile card"},
     };
-    Table saved;
+    SnapshotTable saved;
     GameStateRecord good;
     GameToRecord(saved.g, good);
     good.Title = "Good";
     ASSERT_EQ(ValidateRecord(good), "");
 
     for (const auto& d : damages) {
-        Table t(3);  // the running game: another table size and rules
+        SnapshotTable t(3);  // the running game: another table size and rules
         t.g.SidePileSize = 25;
         t.g.ForcedCards = 0;
         t.g.MoveRecordNo = 4;
@@ -370,7 +371,7 @@ TEST(Snapshot, AnInternetGameRefusesARecordForOtherPlayers) {
 }
 
 TEST(Snapshot, AnInternetRefusalChangesNoRuleOfTheRunningGame) {
-    Table t;
+    SnapshotTable t;
     ASSERT_TRUE(t.records.SaveGameToSlot(1, "^^Two of us"));
     t.g.NetConnected = 2;
     t.g.PeerVersion = "84";
@@ -385,7 +386,7 @@ TEST(Snapshot, AnInternetRefusalChangesNoRuleOfTheRunningGame) {
 }
 
 TEST(Snapshot, AMoveFileThatCannotBeWrittenIsReported) {
-    Table t;
+    SnapshotTable t;
     t.g.AppFolder = t.folder.File("no/such/folder");
     std::string error;
     EXPECT_FALSE(t.records.TempMovesFile(true, &error));

@@ -24,7 +24,7 @@
 
 namespace {
 
-using Row = std::array<i16, 6>;
+using StatsRow = std::array<i16, 6>;
 
 const StatsFacts kHumanTurn{.pturn = 1};
 const StatsFacts kGameOver{.pturn = 0};
@@ -33,7 +33,7 @@ HighScoreRecord Entry(const char* name, i16 side, i16 hand, i16 hold) {
     return {44000, name, side, hand, hold, static_cast<i16>(side + hand + hold)};
 }
 
-std::vector<std::string> Names(const std::vector<HighScoreRecord>& list) {
+std::vector<std::string> StatsNames(const std::vector<HighScoreRecord>& list) {
     std::vector<std::string> names;
     for (const auto& e : list) names.push_back(e.Name);
     return names;
@@ -46,7 +46,7 @@ TEST(Stats, EachCardCountsInBothHalvesOfTheTurnsRow) {
     const int slots[] = {1, 2, 6, 7, 10, 11, 0};
     StatsOutcome last;
     for (int slot : slots) last = StatsAdd(t, slot, 1);
-    EXPECT_EQ(t[1], (Row{1, 2, 2, 1, 2, 2}));
+    EXPECT_EQ(t[1], (StatsRow{1, 2, 2, 1, 2, 2}));
     ASSERT_EQ(last.panels.size(), 1u);
     EXPECT_EQ(last.panels[0], (std::pair<int, std::string>{2, " 1- 2- 2- [ 5 ]"}));
     EXPECT_EQ(StatsAdd(t, 3, 3).panels[0].first, 6);
@@ -58,7 +58,7 @@ TEST(Stats, EachCardCountsInBothHalvesOfTheTurnsRow) {
 TEST(Stats, ATurnBecomesTheGamesBestOnlyWhenItBeatsIt) {
     struct Case {
         const char* what;
-        Row turn, best, bestAfter;
+        StatsRow turn, best, bestAfter;
     } cases[] = {
         {"more cards", {1, 2, 0, 1, 2, 0}, {0, 2, 0, 0, 2, 0}, {1, 2, 0, 1, 2, 0}},
         {"an equal turn keeps the best",
@@ -86,7 +86,7 @@ TEST(Stats, ATurnBecomesTheGamesBestOnlyWhenItBeatsIt) {
         t[2] = c.best;
         const StatsOutcome out = StatsCk(t, 1, 2, kHumanTurn);
         EXPECT_EQ(t[2], c.bestAfter) << c.what;
-        EXPECT_EQ(t[1], Row{}) << c.what;
+        EXPECT_EQ(t[1], StatsRow{}) << c.what;
         EXPECT_TRUE(out.highScores.empty()) << c.what;  // never during a game
         ASSERT_FALSE(out.panels.empty()) << c.what;
         EXPECT_EQ(out.panels.back().first, 2) << c.what;
@@ -161,9 +161,9 @@ TEST(HighScores, SideRunsRankBySideCardsThenTotal) {
     list[1] = Entry("B", 3, 9, 0);
     list[2] = Entry("C", 3, 2, 0);
     EnterHighScore(list, HighList::SideRuns, Entry("New", 3, 0, 2), false);  // 3 side, total 5
-    EXPECT_EQ(Names(list)[2], "New");
+    EXPECT_EQ(StatsNames(list)[2], "New");
     EnterHighScore(list, HighList::SideRuns, Entry("Top", 6, 0, 0), false);
-    EXPECT_EQ(Names(list)[0], "Top");
+    EXPECT_EQ(StatsNames(list)[0], "Top");
 }
 
 TEST(HighScores, TheComputersEntryIsReplacedOnlyByABetterOne) {
@@ -175,7 +175,7 @@ TEST(HighScores, TheComputersEntryIsReplacedOnlyByABetterOne) {
     EXPECT_EQ(list[5].Total, 25);
     // A run of 28 enters above C and the old entry goes: I, the last, is kept.
     EXPECT_TRUE(EnterHighScore(list, HighList::Runs, Entry("Brivo", 0, 28, 0), true));
-    EXPECT_EQ(Names(list),
+    EXPECT_EQ(StatsNames(list),
               (std::vector<std::string>{"A", "B", "Brivo", "C", "D", "E", "F", "G", "H", "I"}));
     EXPECT_EQ(list[2].Total, 28);
     // Without a "Brivo" entry it enters like anyone's.

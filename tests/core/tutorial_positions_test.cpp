@@ -14,26 +14,27 @@
 
 namespace {
 
-const std::string kStage = QUORVANE_STAGE_DIR;
+const std::string kTutorialPositionsStage = QUORVANE_STAGE_DIR;
 
-GameStateRecord Position(int record) {
+GameStateRecord TutorialPositionsPosition(int record) {
     GameStateRecord rec;
-    ReadRecord(RecordFile(JoinPath(kStage, "Data/backup.sav"), GameStateRecord::kSize), record,
-               rec);
+    ReadRecord(
+        RecordFile(JoinPath(kTutorialPositionsStage, "Data/backup.sav"), GameStateRecord::kSize),
+        record, rec);
     return rec;
 }
 
-std::vector<TutorialStepLine> Script() {
+std::vector<TutorialStepLine> TutorialPositionsScript() {
     std::vector<TutorialStepLine> steps;
-    const auto lines = ReadTextLines(JoinPath(kStage, "tutorial.txt"));
+    const auto lines = ReadTextLines(JoinPath(kTutorialPositionsStage, "tutorial.txt"));
     for (const std::string& line : lines.value_or(std::vector<std::string>{}))
         steps.push_back(ParseTutorialLine(line));
     return steps;
 }
 
 // A headless table on which a position is restored and the steps' moves are played.
-struct Table : HeadlessTable {
-    Table() { g.TutorialOn = VbTrue; }
+struct TutorialPositionsTable : HeadlessTable {
+    TutorialPositionsTable() { g.TutorialOn = VbTrue; }
 
     // The centers the card in `slot` may go onto.
     std::vector<int> Fits(int slot) const {
@@ -49,7 +50,7 @@ struct Table : HeadlessTable {
 
 TEST(TutorialShipped, EveryPositionIsASoundTwoPlayerGameWithThePlayerOnTurn) {
     for (int record = kFirstTutorialRecord; record <= kLastTutorialRecord; ++record) {
-        const GameStateRecord rec = Position(record);
+        const GameStateRecord rec = TutorialPositionsPosition(record);
         EXPECT_EQ(ValidateRecord(rec), "") << record;
         EXPECT_EQ(rec.NumPlayers, 2) << record;
         EXPECT_EQ(rec.NumCenters, 3) << record;
@@ -59,11 +60,12 @@ TEST(TutorialShipped, EveryPositionIsASoundTwoPlayerGameWithThePlayerOnTurn) {
         EXPECT_GE(rec.OppSideCount[0], 10) << record;
     }
     // The slots in front of the positions are the player's, and start empty.
-    for (int slot = 1; slot <= 14; ++slot) EXPECT_EQ(Position(slot).Pturn, 0) << slot;
+    for (int slot = 1; slot <= 14; ++slot)
+        EXPECT_EQ(TutorialPositionsPosition(slot).Pturn, 0) << slot;
 }
 
 TEST(TutorialShipped, TheScriptLoadsEachPositionWhereItsBackRangeStarts) {
-    const std::vector<TutorialStepLine> steps = Script();
+    const std::vector<TutorialStepLine> steps = TutorialPositionsScript();
     ASSERT_GE(steps.size(), 32u);
     for (size_t i = 0; i < steps.size(); ++i) {
         const int step = static_cast<int>(i) + 1;
@@ -85,14 +87,14 @@ TEST(TutorialShipped, TheScriptLoadsEachPositionWhereItsBackRangeStarts) {
 }
 
 TEST(TutorialShipped, EveryMoveTheStepsAskForCanBeMade) {
-    const std::vector<TutorialStepLine> steps = Script();
-    Table t;
+    const std::vector<TutorialStepLine> steps = TutorialPositionsScript();
+    TutorialPositionsTable t;
     for (size_t i = 0; i < steps.size(); ++i) {
         const int step = static_cast<int>(i) + 1;
         const TutorialDirective& d = *steps[i].directive;
         if (d.LoadsPosition()) {
             t.g.SaveSlot = static_cast<i16>(d.N2);
-            ASSERT_TRUE(t.records.RestorePosition(Position(d.N2))) << step;
+            ASSERT_TRUE(t.records.RestorePosition(TutorialPositionsPosition(d.N2))) << step;
             continue;
         }
         if (!d.MovesPile()) continue;

@@ -30,7 +30,7 @@ std::string LastLine(const std::string& text) {
                        end - (start == std::string::npos ? 0 : start + 1) + 1);
 }
 
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> AppMachineBoxesLines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -40,7 +40,7 @@ std::vector<std::string> Lines(const std::string& text) {
 // The hex digest of each turn a copy logged, in order, whatever the turn's number.
 std::vector<std::string> Digests(const fs::path& home) {
     std::vector<std::string> out;
-    for (const std::string& line : Lines(ReadFile(home / "digests")))
+    for (const std::string& line : AppMachineBoxesLines(ReadFile(home / "digests")))
         out.push_back(line.substr(line.rfind(' ') + 1));
     return out;
 }

@@ -23,7 +23,7 @@ using namespace app_copies;
 
 namespace {
 
-size_t Count(const std::string& text, const std::string& what) {
+size_t AppMachineGreetingCount(const std::string& text, const std::string& what) {
     size_t n = 0;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
     return n;
@@ -37,7 +37,8 @@ struct Seated {
     // Reads what has come for a moment and answers it.
     void Answer() {
         peer.Hear("\x01", 0.05);
-        for (const size_t n = Count(peer.heard(), "\nLO "); layouts < n; ++layouts)
+        for (const size_t n = AppMachineGreetingCount(peer.heard(), "\nLO "); layouts < n;
+             ++layouts)
             peer.Send("LO\n");
     }
 };
@@ -215,9 +216,10 @@ TEST(NetLoopback, ACrowdConnectingAtOnceIsAnsweredWhileOneBoxCountsThoseTurnedAw
     EXPECT_GE(SecondsUntil([&] { return Says(h / "boxes", "tried to join"); }, kStepSeconds), 0)
         << LogsOf(h);
     const std::string boxes = ReadFile(h / "boxes");
-    EXPECT_EQ(Count(boxes, "[Connection Request Denied]"), 1u) << boxes;
-    EXPECT_EQ(Count(boxes, "18 new opponents tried to join this game."), 1u) << boxes;
-    EXPECT_EQ(Count(boxes, "quit the game"), 0u) << boxes;
+    EXPECT_EQ(AppMachineGreetingCount(boxes, "[Connection Request Denied]"), 1u) << boxes;
+    EXPECT_EQ(AppMachineGreetingCount(boxes, "18 new opponents tried to join this game."), 1u)
+        << boxes;
+    EXPECT_EQ(AppMachineGreetingCount(boxes, "quit the game"), 0u) << boxes;
 }
 
 // Joiners who come to a host copy whose one seat is taken are turned away, and the box that
@@ -265,7 +267,7 @@ TEST(NetLoopback, TheBoxOfJoinersTurnedAwayReadsRightForOneAndForSeveral) {
                   0)
             << LogsOf(h);
         const std::string boxes = ReadFile(h / "boxes");
-        EXPECT_EQ(Count(boxes, "[Connection Request Denied]"), 1u) << boxes;
-        EXPECT_EQ(Count(boxes, c.box), 1u) << boxes;
+        EXPECT_EQ(AppMachineGreetingCount(boxes, "[Connection Request Denied]"), 1u) << boxes;
+        EXPECT_EQ(AppMachineGreetingCount(boxes, c.box), 1u) << boxes;
     });
 }

@@ -23,11 +23,11 @@ using namespace app_copies;
 
 namespace {
 
-enum class Way { End, Close, Cut, StoppedThenCut, TurnedAway };
+enum class AppMachineLeavingWay { End, Close, Cut, StoppedThenCut, TurnedAway };
 
 struct Leaving {
     const char* what;
-    Way way;
+    AppMachineLeavingWay way;
     int players;
 };
 
@@ -64,15 +64,16 @@ std::string NamelessPanels(const fs::path& home) {
 
 TEST(NetLoopback, APlayerWhoLeftIsNamedOnNoTableThatStays) {
     const Leaving cases[] = {
-        {"END of his menu, three players", Way::End, 3},
-        {"END of his menu, four players", Way::End, 4},
-        {"his window's close box, three players", Way::Close, 3},
-        {"his window's close box, four players", Way::Close, 4},
-        {"his machine cut off, three players", Way::Cut, 3},
-        {"his machine cut off, four players", Way::Cut, 4},
-        {"his program stops, is named as the wait, then is cut off", Way::StoppedThenCut, 3},
-        {"turned away for a broken line, three players", Way::TurnedAway, 3},
-        {"turned away for a broken line, four players", Way::TurnedAway, 4},
+        {"END of his menu, three players", AppMachineLeavingWay::End, 3},
+        {"END of his menu, four players", AppMachineLeavingWay::End, 4},
+        {"his window's close box, three players", AppMachineLeavingWay::Close, 3},
+        {"his window's close box, four players", AppMachineLeavingWay::Close, 4},
+        {"his machine cut off, three players", AppMachineLeavingWay::Cut, 3},
+        {"his machine cut off, four players", AppMachineLeavingWay::Cut, 4},
+        {"his program stops, is named as the wait, then is cut off",
+         AppMachineLeavingWay::StoppedThenCut, 3},
+        {"turned away for a broken line, three players", AppMachineLeavingWay::TurnedAway, 3},
+        {"turned away for a broken line, four players", AppMachineLeavingWay::TurnedAway, 4},
     };
     ForEachCase(std::size(cases), [&](size_t i) {
         const Leaving& c = cases[i];
@@ -83,7 +84,7 @@ TEST(NetLoopback, APlayerWhoLeftIsNamedOnNoTableThatStays) {
         host.side = 10;
         host.keptAvatar = kLeaverPicture;
         // The host's player looks at its turns a while: Frank is stopped meanwhile.
-        if (c.way == Way::StoppedThenCut) host.think = 2;
+        if (c.way == AppMachineLeavingWay::StoppedThenCut) host.think = 2;
         std::vector<fs::path> homes{copies.Start(host)}, stay{homes[0]};
         ASSERT_TRUE(UntilListening(host.port)) << LogsOf(homes);
         // Carol, then Frank, then (four players) Eve, in that order at the table.
@@ -92,7 +93,7 @@ TEST(NetLoopback, APlayerWhoLeftIsNamedOnNoTableThatStays) {
         for (const char* name : {"Carol", kLeaver, "Eve"}) {
             if (homes.size() + raw.size() == static_cast<size_t>(c.players)) break;
             const bool leaver = std::string(name) == kLeaver;
-            if (leaver && c.way == Way::TurnedAway) {
+            if (leaver && c.way == AppMachineLeavingWay::TurnedAway) {
                 JoinAsRemote(host.port, name, raw);
                 continue;
             }
@@ -100,8 +101,8 @@ TEST(NetLoopback, APlayerWhoLeftIsNamedOnNoTableThatStays) {
             remote.port = host.port;
             remote.name = name;
             remote.keptAvatar = kLeaverPicture;
-            if (leaver && c.way == Way::End) remote.endAt = 2;
-            if (leaver && c.way == Way::Close) remote.closeAt = 2;
+            if (leaver && c.way == AppMachineLeavingWay::End) remote.endAt = 2;
+            if (leaver && c.way == AppMachineLeavingWay::Close) remote.closeAt = 2;
             homes.push_back(copies.Start(remote));
             if (leaver)
                 frank = homes.size() - 1;
@@ -118,14 +119,14 @@ TEST(NetLoopback, APlayerWhoLeftIsNamedOnNoTableThatStays) {
             return Says(homes[0] / "table", text);
         };
         // Frank leaves, as the case says, once the game is under way.
-        const std::string left = c.way == Way::TurnedAway
+        const std::string left = c.way == AppMachineLeavingWay::TurnedAway
                                      ? std::string(kLeaver) + "'s program sent something"
                                      : std::string(kLeaver) + " quit the game.";
         ASSERT_GE(AnsweringUntil(
                       raw, [&] { return TurnsLogged(homes[0]) >= 1; }, 2 * kStepSeconds),
                   0)
             << LogsOf(homes);
-        if (c.way == Way::StoppedThenCut) {
+        if (c.way == AppMachineLeavingWay::StoppedThenCut) {
             // Stopped on his own turn before a move, he would hold nobody up yet: he is stopped
             // while the host's player looks at its turn, whose plays then wait on him.
             ASSERT_TRUE(StopWhileTheHostLooks(copies, *frank, homes[0], 1)) << LogsOf(homes);
@@ -134,8 +135,9 @@ TEST(NetLoopback, APlayerWhoLeftIsNamedOnNoTableThatStays) {
                 0)
                 << LogsOf(homes);
         }
-        if (c.way == Way::Cut || c.way == Way::StoppedThenCut) copies.Kill(*frank);
-        if (c.way == Way::TurnedAway) raw[0].peer.Send("PC  99# 1\n");
+        if (c.way == AppMachineLeavingWay::Cut || c.way == AppMachineLeavingWay::StoppedThenCut)
+            copies.Kill(*frank);
+        if (c.way == AppMachineLeavingWay::TurnedAway) raw[0].peer.Send("PC  99# 1\n");
         ASSERT_GE(AnsweringUntil(
                       raw, [&] { return hostSays(left); }, kStepSeconds),
                   0)

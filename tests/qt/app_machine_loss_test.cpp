@@ -29,7 +29,7 @@ constexpr const char* kLocalTable = "Select NEW from the Game Menu to start a ne
 
 // Nothing of the copy under its root but its home, no file the peer named anywhere in it,
 // nothing beside the root.
-void NothingOutside(const Copies& copies, const fs::path& home) {
+void AppMachineLossNothingOutside(const Copies& copies, const fs::path& home) {
     std::error_code e;
     for (const auto& entry : fs::directory_iterator(copies.root(), e))
         EXPECT_EQ(entry.path(), home);
@@ -64,7 +64,7 @@ bool FirstPlayerNamed(const fs::path& home) {
     return table.find("go first") != std::string::npos || table.find("FIRST") != std::string::npos;
 }
 
-std::string Told(const std::string& who, const std::string& what) {
+std::string AppMachineLossTold(const std::string& who, const std::string& what) {
     return "[Quorvane] " + who + "'s program sent something this game cannot use (" + what +
            "). The Internet game with " + who + " has been ended.";
 }
@@ -88,17 +88,20 @@ TEST(NetLoopback, AHostileRemoteIsCutOffAndTheHostEndsCleanly) {
         {"garbage, then a name before the hello", false, "\x01\xfe garbage\nNM Mallory\n", ""},
         // The name would name the host's score file of this opponent.
         {"a name that climbs out of the folder", false, "IP ^ 8. 4. 0\nNM ../../outside\n", ""},
-        {"a second hello", true, "IP ^ 8. 4. 0\n", Told("Mallory", "a second hello")},
-        {"a card play without numbers", true, "PC  x# y\n", Told("Mallory", kNoPlace)},
-        {"a card from a place out of range", true, "PC  99# 1\n", Told("Mallory", kNoPlace)},
-        {"a card onto a pile out of range", true, "PC  1# 99\n", Told("Mallory", kNoPlace)},
+        {"a second hello", true, "IP ^ 8. 4. 0\n", AppMachineLossTold("Mallory", "a second hello")},
+        {"a card play without numbers", true, "PC  x# y\n",
+         AppMachineLossTold("Mallory", kNoPlace)},
+        {"a card from a place out of range", true, "PC  99# 1\n",
+         AppMachineLossTold("Mallory", kNoPlace)},
+        {"a card onto a pile out of range", true, "PC  1# 99\n",
+         AppMachineLossTold("Mallory", kNoPlace)},
         {"a chat line without its number", true, "SY no number\n",
-         Told("Mallory", "a chat line without its number")},
-        {"a peek without numbers", true, "PK maybe\n", Told("Mallory", kNoPeek)},
-        {"a damaged farewell", true, "GO x\n", Told("Mallory", "a damaged farewell")},
+         AppMachineLossTold("Mallory", "a chat line without its number")},
+        {"a peek without numbers", true, "PK maybe\n", AppMachineLossTold("Mallory", kNoPeek)},
+        {"a damaged farewell", true, "GO x\n", AppMachineLossTold("Mallory", "a damaged farewell")},
         {"a line after the farewell", true, "GO\nPC  1# 1\n", kSaveAsked},
         {"a line of 1 MB without a newline", true, std::string(1 << 20, 'x'),
-         Told("Mallory", kTooLong)},
+         AppMachineLossTold("Mallory", kTooLong)},
         {"a chat sound climbing out of the folder", true, "SY  2#$$../../outside.wav\n", ""},
     };
     ForEachCase(std::size(cases), [&](size_t i) {
@@ -138,7 +141,7 @@ TEST(NetLoopback, AHostileRemoteIsCutOffAndTheHostEndsCleanly) {
             EXPECT_TRUE(next.Hear("IP ^", kStepSeconds)) << next.heard();
             EXPECT_FALSE(Says(h / "boxes", "cannot use")) << ReadFile(h / "boxes");
         }
-        NothingOutside(copies, h);
+        AppMachineLossNothingOutside(copies, h);
     });
 }
 
@@ -160,7 +163,7 @@ TEST(NetLoopback, ACardPlayOutOfTurnIsCutOffOnArrival) {
     mallory.Send("PC  2# 7\n");  // a discard, while it is the host's player's turn
     EXPECT_TRUE(mallory.HearClosed(kStepSeconds)) << mallory.heard();
     EXPECT_EQ(mallory.heard().find("PC  ", dealt), std::string::npos) << mallory.heard();
-    EndsCleanly(copies, h, Told("Mallory", "a card play out of turn"));
+    EndsCleanly(copies, h, AppMachineLossTold("Mallory", "a card play out of turn"));
 }
 
 // Four players, three of them remotes played by the test over raw sockets: as the host's
@@ -206,7 +209,7 @@ TEST(NetLoopback, APlayOfOneNeitherOnTurnNorNextIsCutOffWhileADiscardCloses) {
               0)
         << cy.peer.heard();
     for (AnsweringRemote* other : {&remotes[0], &remotes[1]}) other->peer.Send("GO\n");
-    EndsCleanly(copies, h, Told("Cy", "a card play out of turn"));
+    EndsCleanly(copies, h, AppMachineLossTold("Cy", "a card play out of turn"));
 }
 
 // A host that breaks the protocol against a real remote copy, joined through its connection
@@ -220,18 +223,19 @@ TEST(NetLoopback, AHostileHostEndsTheGameCleanlyOverARealSocket) {
         std::string told;  // the remote's box; empty: the remote passes over the line
     };
     const Case cases[] = {
-        {"TR  0\n", Told("Hana", kNoFirst)},
-        {"TR  9\n", Told("Hana", kNoFirst)},
-        {"LO  3  0|A|B|\n", Told("Hana", "a layout with a seat that is not at the table")},
-        {"NM x|y\n", Told("Hana", "a second name")},
-        {"DK  1# 2#x\n", Told("Hana", "numbers without their end mark")},
-        {"PC  12# 1\n", Told("Hana", kNoPlace)},
-        {"RC  1# 2#\n", Told("Hana", "a game with a damaged or missing number")},
-        {"IP ^ 8. 4. 0\n", Told("Hana", "a second hello")},
-        {"SY no number\n", Told("Hana", "a chat line without its number")},
-        {"PK maybe\n", Told("Hana", kNoPeek)},
-        {"GS x\n", Told("Hana", "a damaged new-game notice")},
-        {std::string(1 << 20, 'x'), Told("Hana", kTooLong)},
+        {"TR  0\n", AppMachineLossTold("Hana", kNoFirst)},
+        {"TR  9\n", AppMachineLossTold("Hana", kNoFirst)},
+        {"LO  3  0|A|B|\n",
+         AppMachineLossTold("Hana", "a layout with a seat that is not at the table")},
+        {"NM x|y\n", AppMachineLossTold("Hana", "a second name")},
+        {"DK  1# 2#x\n", AppMachineLossTold("Hana", "numbers without their end mark")},
+        {"PC  12# 1\n", AppMachineLossTold("Hana", kNoPlace)},
+        {"RC  1# 2#\n", AppMachineLossTold("Hana", "a game with a damaged or missing number")},
+        {"IP ^ 8. 4. 0\n", AppMachineLossTold("Hana", "a second hello")},
+        {"SY no number\n", AppMachineLossTold("Hana", "a chat line without its number")},
+        {"PK maybe\n", AppMachineLossTold("Hana", kNoPeek)},
+        {"GS x\n", AppMachineLossTold("Hana", "a damaged new-game notice")},
+        {std::string(1 << 20, 'x'), AppMachineLossTold("Hana", kTooLong)},
         {"SY  2#$$../../outside.wav\n", ""},
     };
     ForEachCase(std::size(cases), [&](size_t i) {
@@ -266,7 +270,7 @@ TEST(NetLoopback, AHostileHostEndsTheGameCleanlyOverARealSocket) {
         if (!cut) {
             EXPECT_FALSE(Says(r / "boxes", "cannot use")) << ReadFile(r / "boxes");
         }
-        NothingOutside(copies, r);
+        AppMachineLossNothingOutside(copies, r);
     });
 }
 

@@ -38,7 +38,7 @@ std::string Rows(const fs::path& home, int players) {
     return rows;
 }
 
-std::vector<std::string> Split(const std::string& rows) {
+std::vector<std::string> AppMachineSeatsSplit(const std::string& rows) {
     std::vector<std::string> names;
     std::istringstream in(rows);
     for (std::string name; std::getline(in, name, '|');) names.push_back(name);
@@ -49,7 +49,7 @@ std::vector<std::string> Split(const std::string& rows) {
 // The rows a remote in host seat `seat` shows when the host's rows read `hostRows`: the players
 // after it in turn order, the host among them.
 std::string RowsOfSeat(const std::string& hostRows, int seat) {
-    const std::vector<std::string> seats = Split(hostRows);
+    const std::vector<std::string> seats = AppMachineSeatsSplit(hostRows);
     const int players = static_cast<int>(seats.size()) + 1;
     std::string rows;
     for (int opp = 1; opp < players; ++opp) {
@@ -76,7 +76,7 @@ std::string LastLayout(const std::string& heard) {
     return std::to_string(seat) + " " + names;
 }
 
-enum class Act {
+enum class AppMachineSeatsAct {
     Connect,     // the joiners connect, each greeted before the next
     Hello,       // they answer the host's hello with theirs, and say nothing more yet
     Name,        // they say their name (and their hello, unless they did)
@@ -90,7 +90,7 @@ enum class Act {
 };
 
 struct Step {
-    Act act;
+    AppMachineSeatsAct act;
     std::string what;  // the joiners ("Bea Cy"), the text or the seats
 };
 
@@ -116,7 +116,7 @@ std::string CrowdName(int k) {
 }
 
 // The joiners played by the test, by name, with the seated copies' homes.
-struct Table {
+struct AppMachineSeatsTable {
     fs::path host;
     std::vector<fs::path> copies;  // seated in host seats 1, 2, ...
     std::map<std::string, AnsweringRemote*> raw;
@@ -135,7 +135,7 @@ struct Table {
     }
     // The tables that disagree with `rows`, and how; "" when all agree.
     std::string Disagreeing(const std::string& rows) {
-        const int players = static_cast<int>(Split(rows).size()) + 1;
+        const int players = static_cast<int>(AppMachineSeatsSplit(rows).size()) + 1;
         std::string found;
         if (const std::string shown = Rows(host, players); shown != rows)
             found += "host rows " + shown + "\n";
@@ -143,7 +143,7 @@ struct Table {
             if (const std::string shown = Rows(copies[i], players);
                 shown != RowsOfSeat(rows, static_cast<int>(i) + 1))
                 found += copies[i].filename().string() + " rows " + shown + "\n";
-        const std::vector<std::string> seats = Split(rows);
+        const std::vector<std::string> seats = AppMachineSeatsSplit(rows);
         for (auto& [name, r] : raw) {
             const std::string layout = LastLayout(r->peer.heard());
             const bool turnedAway = r->peer.heard().find("\nGO\n") != std::string::npos;
@@ -179,62 +179,64 @@ TEST(NetLoopback, EverySeatGivenOrTakenBackIsNamedAlikeOnEveryTable) {
         {"the later of two joiners named first, the earlier silent, then named",
          4,
          {"Ann"},
-         {{Act::Connect, "Bea Cy"},
-          {Act::Hello, "Bea"},
-          {Act::Name, "Cy"},
-          {Act::Seats, "Ann|Cy|"},
-          {Act::Name, "Bea"},
-          {Act::Seats, "Ann|Bea|Cy"}},
+         {{AppMachineSeatsAct::Connect, "Bea Cy"},
+          {AppMachineSeatsAct::Hello, "Bea"},
+          {AppMachineSeatsAct::Name, "Cy"},
+          {AppMachineSeatsAct::Seats, "Ann|Cy|"},
+          {AppMachineSeatsAct::Name, "Bea"},
+          {AppMachineSeatsAct::Seats, "Ann|Bea|Cy"}},
          host("", "")},
         {"the later joiner taken, the earlier refused",
          4,
          {"Ann"},
-         {{Act::Connect, "Bea Cy"},
-          {Act::Hello, "Bea"},
-          {Act::Name, "Cy"},
-          {Act::Seats, "Ann|Cy|"},
-          {Act::Name, "Bea"},
-          {Act::TurnedAway, "Bea"},
-          {Act::Seats, "Ann|Cy|"}},
+         {{AppMachineSeatsAct::Connect, "Bea Cy"},
+          {AppMachineSeatsAct::Hello, "Bea"},
+          {AppMachineSeatsAct::Name, "Cy"},
+          {AppMachineSeatsAct::Seats, "Ann|Cy|"},
+          {AppMachineSeatsAct::Name, "Bea"},
+          {AppMachineSeatsAct::TurnedAway, "Bea"},
+          {AppMachineSeatsAct::Seats, "Ann|Cy|"}},
          host("", "Bea")},
         {"two named at once, both taken",
          4,
          {"Ann"},
-         {{Act::Connect, "Bea Cy"}, {Act::Name, "Bea Cy"}, {Act::Seats, "Ann|Bea|Cy"}},
+         {{AppMachineSeatsAct::Connect, "Bea Cy"},
+          {AppMachineSeatsAct::Name, "Bea Cy"},
+          {AppMachineSeatsAct::Seats, "Ann|Bea|Cy"}},
          host("", "")},
         {"a crowd at once: the later greeted taken, the earlier silent then gone, the rest turned "
          "away",
          4,
          {"Ann"},
-         {{Act::Crowd, ""},
-          {Act::TurnedAway, "M02 M03 M19"},
-          {Act::Seats, "Ann|M01|"},
-          {Act::Leave, "M00"},
-          {Act::HostSays, "left before taking a seat"},
-          {Act::Seats, "Ann|M01|"}},
+         {{AppMachineSeatsAct::Crowd, ""},
+          {AppMachineSeatsAct::TurnedAway, "M02 M03 M19"},
+          {AppMachineSeatsAct::Seats, "Ann|M01|"},
+          {AppMachineSeatsAct::Leave, "M00"},
+          {AppMachineSeatsAct::HostSays, "left before taking a seat"},
+          {AppMachineSeatsAct::Seats, "Ann|M01|"}},
          host("", "")},
         {"one who leaves before the answer, another coming in his place who is refused",
          4,
          {"Ann"},
-         {{Act::Connect, "Bea"},
-          {Act::Name, "Bea"},
-          {Act::HostSays, "held Bea has requested"},
-          {Act::Leave, "Bea"},
-          {Act::HostSays, "left before taking a seat"},
-          {Act::Connect, "Dee"},
-          {Act::Name, "Dee"},
-          {Act::Release, ""},
-          {Act::TurnedAway, "Dee"},
-          {Act::Seats, "Ann||"}},
+         {{AppMachineSeatsAct::Connect, "Bea"},
+          {AppMachineSeatsAct::Name, "Bea"},
+          {AppMachineSeatsAct::HostSays, "held Bea has requested"},
+          {AppMachineSeatsAct::Leave, "Bea"},
+          {AppMachineSeatsAct::HostSays, "left before taking a seat"},
+          {AppMachineSeatsAct::Connect, "Dee"},
+          {AppMachineSeatsAct::Name, "Dee"},
+          {AppMachineSeatsAct::Release, ""},
+          {AppMachineSeatsAct::TurnedAway, "Dee"},
+          {AppMachineSeatsAct::Seats, "Ann||"}},
          host("Bea has requested", "Dee")},
         {"a table of three made four in the game, then a joiner",
          3,
          {"Ann", "Bea"},
-         {{Act::HostSays, "StatusMsg: Number of players is 4"},
-          {Act::Seats, "Ann|Bea|"},
-          {Act::Connect, "Cy"},
-          {Act::Name, "Cy"},
-          {Act::Seats, "Ann|Bea|Cy"}},
+         {{AppMachineSeatsAct::HostSays, "StatusMsg: Number of players is 4"},
+          {AppMachineSeatsAct::Seats, "Ann|Bea|"},
+          {AppMachineSeatsAct::Connect, "Cy"},
+          {AppMachineSeatsAct::Name, "Cy"},
+          {AppMachineSeatsAct::Seats, "Ann|Bea|Cy"}},
          host("", "", 2)},
     };
     ForEachCase(std::size(cases), [&](size_t i) {
@@ -246,7 +248,7 @@ TEST(NetLoopback, EverySeatGivenOrTakenBackIsNamedAlikeOnEveryTable) {
         setup.players = c.players;
         setup.port = FreePort();
         setup.name = kHost;
-        Table t;
+        AppMachineSeatsTable t;
         t.host = copies.Start(setup);
         std::vector<fs::path> homes{t.host};
         ASSERT_TRUE(UntilListening(setup.port)) << LogsOf(homes);
@@ -271,7 +273,7 @@ TEST(NetLoopback, EverySeatGivenOrTakenBackIsNamedAlikeOnEveryTable) {
         };
         for (const Step& step : c.steps) {
             switch (step.act) {
-                case Act::Connect:
+                case AppMachineSeatsAct::Connect:
                     for (const std::string& name : Joiners(step.what)) {
                         t.joined.push_back({RawPeer::Connect(setup.port)});
                         t.raw[name] = &t.joined.back();
@@ -279,39 +281,39 @@ TEST(NetLoopback, EverySeatGivenOrTakenBackIsNamedAlikeOnEveryTable) {
                             << name << LogsOf(homes);
                     }
                     break;
-                case Act::Hello:
-                case Act::Name:
+                case AppMachineSeatsAct::Hello:
+                case AppMachineSeatsAct::Name:
                     for (const std::string& name : Joiners(step.what))
-                        t.Say(name, step.act == Act::Name);
+                        t.Say(name, step.act == AppMachineSeatsAct::Name);
                     break;
-                case Act::Crowd:
+                case AppMachineSeatsAct::Crowd:
                     for (int k = 0; k < kCrowd; ++k) {
                         t.joined.push_back({RawPeer::Connect(setup.port)});
                         t.raw[CrowdName(k)] = &t.joined.back();
                     }
                     for (int k = kCrowd; k-- > 0;) t.Say(CrowdName(k), k != 0);
                     break;
-                case Act::Leave:
+                case AppMachineSeatsAct::Leave:
                     for (const std::string& name : Joiners(step.what)) t.raw[name]->peer.Close();
                     break;
-                case Act::Release:
+                case AppMachineSeatsAct::Release:
                     std::ofstream(t.host / "release") << "\n";
                     break;
-                case Act::TurnedAway:
+                case AppMachineSeatsAct::TurnedAway:
                     for (const std::string& name : Joiners(step.what))
                         ASSERT_TRUE(until([&] {
                             return t.raw[name]->peer.heard().find("\nGO\n") != std::string::npos;
                         })) << name
                             << " " << t.raw[name]->peer.heard() << LogsOf(homes);
                     break;
-                case Act::HostSays:
+                case AppMachineSeatsAct::HostSays:
                     ASSERT_TRUE(until([&] {
                         return Says(t.host / "table", step.what) ||
                                Says(t.host / "steps", step.what);
                     })) << step.what
                         << LogsOf(homes);
                     break;
-                case Act::Seats:
+                case AppMachineSeatsAct::Seats:
                     // The tables are noted twice a second: each must come to name these seats.
                     EXPECT_TRUE(until([&] { return t.Disagreeing(step.what).empty(); }))
                         << "seats " << step.what << "\n"

@@ -29,13 +29,13 @@ using namespace app_copies;
 
 namespace {
 
-struct Table {
+struct CopiesTable {
     int players;
     int first;  // the player the host's deal lets begin, as the host numbers them
     int seed;   // the host's seed for that deal, with side piles of ten cards
 };
 
-std::string StepsOf(const std::vector<fs::path>& homes) {
+std::string AppMachineTableStepsOf(const std::vector<fs::path>& homes) {
     std::string steps;
     for (const fs::path& home : homes) steps += ReadFile(home / "steps") + "--\n";
     return steps;
@@ -87,11 +87,11 @@ std::map<std::string, int> GameInScoreFile(const std::vector<ScoreRecord>& rows,
     return wins;
 }
 
-void PrintTo(const Table& t, std::ostream* os) {
+void PrintTo(const CopiesTable& t, std::ostream* os) {
     *os << t.players << " players, player " << t.first << " first, seed " << t.seed;
 }
 
-class EveryCopyPlaysTheSameGame : public testing::TestWithParam<Table> {};
+class EveryCopyPlaysTheSameGame : public testing::TestWithParam<CopiesTable> {};
 
 }  // namespace
 
@@ -99,7 +99,7 @@ class EveryCopyPlaysTheSameGame : public testing::TestWithParam<Table> {};
 // same moment; its player sets the table up from Host Setup and Rules (players, and side piles
 // of ten cards to keep the game short) and deals from the seed the test gives it.
 TEST_P(EveryCopyPlaysTheSameGame, ToTheSameEnd) {
-    const Table t = GetParam();
+    const CopiesTable t = GetParam();
     TestApp();
     Copies copies("table" + std::to_string(t.players) + std::to_string(t.first));
     MachineSetup host;
@@ -110,7 +110,7 @@ TEST_P(EveryCopyPlaysTheSameGame, ToTheSameEnd) {
     host.seed = t.seed;
     host.name = LongName(0);
     std::vector<fs::path> homes{copies.Start(host)};
-    ASSERT_TRUE(UntilListening(host.port)) << StepsOf(homes);
+    ASSERT_TRUE(UntilListening(host.port)) << AppMachineTableStepsOf(homes);
     MachineSetup remote;
     remote.port = host.port;
     for (int i = 1; i < t.players; ++i) {
@@ -121,7 +121,7 @@ TEST_P(EveryCopyPlaysTheSameGame, ToTheSameEnd) {
     }
     // Each copy takes the machine's cores in turn: a loaded machine takes its time for more.
     const bool ended = copies.WaitAll(75.0 * t.players);
-    ASSERT_TRUE(ended) << StepsOf(homes);
+    ASSERT_TRUE(ended) << AppMachineTableStepsOf(homes);
     EXPECT_TRUE(Says(homes[0] / "steps", "menu 3 row 7"));
     EXPECT_EQ(FirstTurn(homes[0]), t.first);
     const std::string digests = ReadFile(homes[0] / "digests");
@@ -176,10 +176,12 @@ TEST_P(EveryCopyPlaysTheSameGame, ToTheSameEnd) {
 // of the seeds that let a player begin, ones whose games end within some thirty turns and 140
 // moves.
 INSTANTIATE_TEST_SUITE_P(AppMachineTable, EveryCopyPlaysTheSameGame,
-                         testing::Values(Table{2, 1, 1}, Table{2, 2, 5}, Table{3, 1, 1},
-                                         Table{3, 2, 7}, Table{3, 3, 11}, Table{4, 1, 2},
-                                         Table{4, 2, 15}, Table{4, 3, 34}, Table{4, 4, 11}),
-                         [](const testing::TestParamInfo<Table>& info) {
+                         testing::Values(CopiesTable{2, 1, 1}, CopiesTable{2, 2, 5},
+                                         CopiesTable{3, 1, 1}, CopiesTable{3, 2, 7},
+                                         CopiesTable{3, 3, 11}, CopiesTable{4, 1, 2},
+                                         CopiesTable{4, 2, 15}, CopiesTable{4, 3, 34},
+                                         CopiesTable{4, 4, 11}),
+                         [](const testing::TestParamInfo<CopiesTable>& info) {
                              return "Players" + std::to_string(info.param.players) + "First" +
                                     std::to_string(info.param.first);
                          });

@@ -24,13 +24,13 @@ using namespace app_copies;
 
 namespace {
 
-int Count(const std::string& text, const std::string& what) {
+int AppMachineCount(const std::string& text, const std::string& what) {
     int n = 0;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
     return n;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> AppMachineLines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string l; std::getline(in, l);) lines.push_back(l);
@@ -40,7 +40,7 @@ std::vector<std::string> Lines(const std::string& text) {
 // The side piles of the game given again, as each copy's table showed them once it was laid:
 // behind each top card one depth shape for every card under it.
 void ExpectDepthShapes(const std::string& sidepiles) {
-    const std::vector<std::string> lines = Lines(sidepiles);
+    const std::vector<std::string> lines = AppMachineLines(sidepiles);
     EXPECT_EQ(lines.size(), 1u) << sidepiles;
     for (const std::string& line : lines) {
         std::istringstream in(line);
@@ -83,26 +83,27 @@ void PlayTwoGames(const std::string& name, int players,
     const fs::path& h = homes[0];
     EXPECT_NE(ReadFile(h / "steps").find(hostCommand), std::string::npos) << ReadFile(h / "steps");
     const std::string digests = ReadFile(h / "digests");
-    EXPECT_EQ(Count(digests, "resumed "), 1) << digests;
+    EXPECT_EQ(AppMachineCount(digests, "resumed "), 1) << digests;
     // A saved game is taken up in the very position it was saved in.
     if (host.saveAt) {
         const std::string saved = ReadFile(h / "saved");
-        EXPECT_EQ(Count(saved, "\n"), 1) << saved;
+        EXPECT_EQ(AppMachineCount(saved, "\n"), 1) << saved;
         EXPECT_NE(digests.find("resumed " + saved), std::string::npos) << saved << digests;
     }
     // Two games of at least four turns each; the one given again goes on for two turns at
     // least from its resume.
     const size_t second = digests.find("\n1 ");
     ASSERT_NE(second, std::string::npos) << digests;
-    EXPECT_GE(Count(digests.substr(0, second), "\n"), 3) << digests;
-    EXPECT_GE(Count(digests.substr(second), "\n"), 4) << digests;
+    EXPECT_GE(AppMachineCount(digests.substr(0, second), "\n"), 3) << digests;
+    EXPECT_GE(AppMachineCount(digests.substr(second), "\n"), 4) << digests;
     const size_t resumed = digests.find("resumed ");
     ASSERT_NE(resumed, std::string::npos) << digests;
     const size_t resumedGameEnd = resumed < second ? second : digests.size();
-    EXPECT_GE(Count(digests.substr(resumed, resumedGameEnd - resumed), "\n"), 3) << digests;
+    EXPECT_GE(AppMachineCount(digests.substr(resumed, resumedGameEnd - resumed), "\n"), 3)
+        << digests;
     if (fromTheDeal) {
         // The game given again from its deal passes the positions of its first turns again.
-        const std::vector<std::string> turns = Lines(digests);
+        const std::vector<std::string> turns = AppMachineLines(digests);
         auto position = [&](size_t i) { return turns.at(i).substr(turns.at(i).find(' ')); };
         size_t at = 0;
         while (at < turns.size() && turns[at].rfind("resumed ", 0) != 0) ++at;
@@ -276,8 +277,8 @@ TEST(AppMachine, AStoppedRemoteIsNamedAndPlaysOnWhenContinued) {
         SecondsUntil([&] { return !Says(h / "table", "Waiting for P1..."); }, 2 * kStepSeconds), 0)
         << LogsOf({h, r});
     ExpectPlayedOnToTheEnd(copies, {h, r});
-    const auto hostTurns = Lines(ReadFile(h / "digests")),
-               remoteTurns = Lines(ReadFile(r / "digests"));
+    const auto hostTurns = AppMachineLines(ReadFile(h / "digests")),
+               remoteTurns = AppMachineLines(ReadFile(r / "digests"));
     ASSERT_GE(hostTurns.size(), 8u) << LogsOf({h, r});
     ASSERT_GE(remoteTurns.size(), 7u) << LogsOf({h, r});
     for (size_t i = 0; i < std::min(hostTurns.size(), remoteTurns.size()); ++i)

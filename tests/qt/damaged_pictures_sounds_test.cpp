@@ -32,7 +32,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Change(const std::string& path, const std::function<void(std::string&)>& change) {
+void DamagedPicturesSoundsChange(const std::string& path,
+                                 const std::function<void(std::string&)>& change) {
     std::string bytes = ReadWholeFile(path).value();
     change(bytes);
     ASSERT_TRUE(WriteFileAtomically(path, bytes, nullptr));
@@ -42,13 +43,14 @@ void Change(const std::string& path, const std::function<void(std::string&)>& ch
 // matching its check sum, a GIF's picture data coded with more bits than a GIF has, a WAV's
 // format of no channels.
 void SpoilJpeg(const std::string& path) {
-    Change(path, [](std::string& b) { b.replace(b.find("\xFF\xC0") + 5, 2, 2, '\0'); });
+    DamagedPicturesSoundsChange(
+        path, [](std::string& b) { b.replace(b.find("\xFF\xC0") + 5, 2, 2, '\0'); });
 }
 void SpoilPng(const std::string& path) {
-    Change(path, [](std::string& b) { b[b.find("IDAT") + 100] ^= '\xFF'; });
+    DamagedPicturesSoundsChange(path, [](std::string& b) { b[b.find("IDAT") + 100] ^= '\xFF'; });
 }
 void SpoilGif(const std::string& path) {
-    Change(path, [](std::string& b) {
+    DamagedPicturesSoundsChange(path, [](std::string& b) {
         auto table = [&](size_t flagsAt) {
             const int flags = static_cast<unsigned char>(b[flagsAt]);
             return (flags & 0x80) != 0 ? 3u << ((flags & 7) + 1) : 0u;
@@ -63,11 +65,11 @@ void SpoilGif(const std::string& path) {
     });
 }
 void SpoilWave(const std::string& path) {
-    Change(path, [](std::string& b) { b[22] = b[23] = '\0'; });
+    DamagedPicturesSoundsChange(path, [](std::string& b) { b[22] = b[23] = '\0'; });
 }
 // A BMP's pixels of no size.
 void SpoilBmp(const std::string& path) {
-    Change(path, [](std::string& b) { b[28] = b[29] = '\0'; });
+    DamagedPicturesSoundsChange(path, [](std::string& b) { b[28] = b[29] = '\0'; });
 }
 
 // A copy of the picture `from` as a GIF (written by the game's own encoder) or a BMP.
@@ -116,7 +118,8 @@ void OwnAndWhole(const std::string& folder, const char* rel, bool picture) {
     EXPECT_TRUE(picture ? PictureWhole(path) : WaveSoundWhole(ReadWholeFile(path).value_or("")));
 }
 
-DamagedFile Shipped(const char* rel, bool picture, std::function<void(const std::string&)> spoil) {
+DamagedFile DamagedPicturesSoundsShipped(const char* rel, bool picture,
+                                         std::function<void(const std::string&)> spoil) {
     const std::string what = std::string(picture ? "The picture " : "The sound ") + rel;
     const std::string whole = picture ? " cannot be shown whole" : " cannot be played whole";
     const std::string back = ", so the game puts its own copy back.";
@@ -188,11 +191,11 @@ TEST(DamagedFiles, PicturesAreNeverShownBlank) {
     QTemporaryDir home, config;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
     const std::vector<DamagedFile> files = {
-        Shipped("Avatars/Tessik.jpg", true, SpoilJpeg),
+        DamagedPicturesSoundsShipped("Avatars/Tessik.jpg", true, SpoilJpeg),
         // A PNG picture under the name of a GIF one.
-        Shipped("backgrounds/GameBoard.gif", true, SpoilPng),
-        Shipped("Icons/Wink.gif", true, SpoilGif),
-        Shipped("Data/PMS/Brivo1.png", true, SpoilPng),
+        DamagedPicturesSoundsShipped("backgrounds/GameBoard.gif", true, SpoilPng),
+        DamagedPicturesSoundsShipped("Icons/Wink.gif", true, SpoilGif),
+        DamagedPicturesSoundsShipped("Data/PMS/Brivo1.png", true, SpoilPng),
         Added("Avatars/Mine.jpg", true, HalfOf("Avatars/Ruun.jpg"), SpoilJpeg),
         // The players' choices follow their pictures in the list.
         Added("backgrounds/Mine.jpg", true, HalfOf("backgrounds/Slate.jpg"), SpoilJpeg,
@@ -234,9 +237,9 @@ TEST(DamagedFiles, SoundsAreNeverPlayedAsNoise) {
     QTemporaryDir home, config;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
     const std::vector<DamagedFile> files = {
-        Shipped("Sounds/slap.wav", false, SpoilWave),
-        Shipped("Data/snd105.wav", false, SpoilWave),
-        Shipped("Data/PMS/Brivo/Hello_Brivo.pmw", false, SpoilWave),
+        DamagedPicturesSoundsShipped("Sounds/slap.wav", false, SpoilWave),
+        DamagedPicturesSoundsShipped("Data/snd105.wav", false, SpoilWave),
+        DamagedPicturesSoundsShipped("Data/PMS/Brivo/Hello_Brivo.pmw", false, SpoilWave),
         Added("Sounds/Mine.wav", false, HalfOf("Sounds/slap.wav"), SpoilWave),
     };
     RunDamagedFiles(home.path().toStdString(), files, [](const std::string& folder) {
@@ -258,7 +261,8 @@ TEST(DamagedFiles, ADesktopCardDeckThatCannotBeDrawnGivesWayToTheGamesOwn) {
          2000,
          // The four of hearts' picture under another name.
          [](const std::string& path) {
-             Change(path, [](std::string& b) { b.replace(b.find("'4_heart'"), 9, "'4_heartx'"); });
+             DamagedPicturesSoundsChange(
+                 path, [](std::string& b) { b.replace(b.find("'4_heart'"), 9, "'4_heartx'"); });
          },
          [&](ProgramRun& run, const std::string&, const std::string& kind) {
              // The game's own faces, not blank ones: the test deck's four of hearts is red.
@@ -382,17 +386,19 @@ TEST(DamagedFiles, APictureOrSoundDamagedWhileTheProgramRunsIsToldWhenItIsUsed) 
     QTemporaryDir home, config;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
     const std::vector<DamagedFile> files = {
-        Shown(Shipped("backgrounds/Slate.jpg", true, SpoilJpeg), CycleTo("Slate.jpg")),
+        Shown(DamagedPicturesSoundsShipped("backgrounds/Slate.jpg", true, SpoilJpeg),
+              CycleTo("Slate.jpg")),
         Shown(Added(
                   "backgrounds/Mine.gif", true, 0, SpoilGif, ListBackgrounds, [](ProgramRun&) {},
                   "Data/Prefs.sav"),
               CycleTo("Mine.gif")),
-        Shown(Shipped("Icons/Wink.gif", true, SpoilGif), Keys(Qt::Key_W)),
-        Shown(Shipped("backgrounds/GameBoard.gif", true, SpoilPng),
+        Shown(DamagedPicturesSoundsShipped("Icons/Wink.gif", true, SpoilGif), Keys(Qt::Key_W)),
+        Shown(DamagedPicturesSoundsShipped("backgrounds/GameBoard.gif", true, SpoilPng),
               Keys(Qt::Key_F5, Qt::ControlModifier)),
-        Shown(Shipped("Avatars/Brivo.jpg", true, SpoilJpeg),
+        Shown(DamagedPicturesSoundsShipped("Avatars/Brivo.jpg", true, SpoilJpeg),
               [](ProgramRun& run) { run.root->Menus().Commands().Run(menu::kHelp, 8); }),
-        Shown(Shipped("Sounds/IntroB.wav", false, SpoilWave), Keys(Qt::Key_Home)),
+        Shown(DamagedPicturesSoundsShipped("Sounds/IntroB.wav", false, SpoilWave),
+              Keys(Qt::Key_Home)),
     };
     RunDamagedWhileRunning(home.path().toStdString(), files, [](const std::string& folder) {
         WriteAs(JoinPath(folder, "backgrounds/Slate.jpg"),

@@ -22,13 +22,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void SignInAda(QWidget* w) {
+void DamagedSettingsValuesSignInAda(QWidget* w) {
     w->findChild<QComboBox*>("Combo1")->setEditText("Ada");
     w->findChild<QAbstractButton*>("Command1")->click();
 }
 
 // The tip the tips window shows: the one open at start-up, or else the one Daily Tips opens.
-std::string TipShown(ProgramRun& run, bool openedAtStart) {
+std::string DamagedSettingsValuesTipShown(ProgramRun& run, bool openedAtStart) {
     auto tips = [&] { return run.root->Window().findChild<QWidget*>("frmTip"); };
     EXPECT_EQ(tips() != nullptr, openedAtStart);
     if (!tips()) {
@@ -76,7 +76,7 @@ TEST(DamagedFiles, SettingsOfTheWrongKindAreToldOnceKeptAsideAndStartAgain) {
         const std::string folder = root + "/Home";
         {
             ProgramRun first;
-            first.OnWindow("frmWelcome", SignInAda);
+            first.OnWindow("frmWelcome", DamagedSettingsValuesSignInAda);
             ASSERT_TRUE(first.Start(folder));
         }
         const std::string settings = QtSettingsStore::FilePath();
@@ -96,7 +96,7 @@ TEST(DamagedFiles, SettingsOfTheWrongKindAreToldOnceKeptAsideAndStartAgain) {
             }
             EXPECT_EQ(ReadWholeFile(settings + ".damaged"),
                       damaged ? std::optional<std::string>(c.file) : std::nullopt);
-            EXPECT_EQ(TipShown(run, c.tipsAtStart), tip(c.tipShown));
+            EXPECT_EQ(DamagedSettingsValuesTipShown(run, c.tipsAtStart), tip(c.tipShown));
         }
         ProgramRun again;
         ASSERT_TRUE(again.Start(folder));

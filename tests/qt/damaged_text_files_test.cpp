@@ -36,7 +36,7 @@ void IsTheGamesOwn(const std::string& folder, const char* rel) {
     EXPECT_EQ(ReadWholeFile(JoinPath(folder, rel)), Shipped(rel)) << rel;
 }
 
-std::string Label(QWidget* window, const char* name) {
+std::string DamagedTextFilesLabel(QWidget* window, const char* name) {
     auto* label = window ? window->findChild<QLabel*>(name) : nullptr;
     return label ? label->text().toStdString() : "(no " + std::string(name) + ")";
 }
@@ -57,8 +57,8 @@ TEST(DamagedFiles, TheGamesOwnTextFilesAreToldOnceAndItsOwnCopiesShown) {
          [&](ProgramRun& run, const std::string& folder, const std::string&) {
              IsTheGamesOwn(folder, "TIPOFDAY.TXT");
              // The tips window opens at start with one of the game's own tips.
-             const std::string shown =
-                 Label(run.root->Window().findChild<QWidget*>("frmTip"), "lblTipText");
+             const std::string shown = DamagedTextFilesLabel(
+                 run.root->Window().findChild<QWidget*>("frmTip"), "lblTipText");
              bool own = false;
              for (const std::string& tip : ownTips) own = own || ExpandParagraphs(tip) == shown;
              EXPECT_TRUE(own) << shown;
@@ -85,7 +85,8 @@ TEST(DamagedFiles, TheGamesOwnTextFilesAreToldOnceAndItsOwnCopiesShown) {
              run.root->Menus().Commands().Run(menu::kHelp, 1);
              QApplication::processEvents();
              const std::string first = ownSteps[0].substr(0, ownSteps[0].find('<'));
-             EXPECT_EQ(Label(run.root->Window().findChild<QWidget*>("frmTutorial"), "lblTipText"),
+             EXPECT_EQ(DamagedTextFilesLabel(run.root->Window().findChild<QWidget*>("frmTutorial"),
+                                             "lblTipText"),
                        ExpandParagraphs(first));
              EXPECT_EQ(run.root->CurrentGame().Pturn, 0);
          },
@@ -106,8 +107,8 @@ TEST(DamagedFiles, TheGamesOwnTextFilesAreToldOnceAndItsOwnCopiesShown) {
              IsTheGamesOwn(folder, "Data/snack.ade");
              std::string label2, label3;
              run.OnWindow("frmAbout", [&](QWidget* w) {
-                 label2 = Label(w, "Label2");
-                 label3 = Label(w, "Label3");
+                 label2 = DamagedTextFilesLabel(w, "Label2");
+                 label3 = DamagedTextFilesLabel(w, "Label3");
                  w->close();
              });
              run.root->Menus().Commands().Run(menu::kHelp, 8);

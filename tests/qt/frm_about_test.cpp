@@ -20,7 +20,7 @@ class CountingSounds : public Sounds {
     std::vector<std::string> played;
 };
 
-QString Text(FrmAbout& f, const char* name) {
+QString FrmAboutText(FrmAbout& f, const char* name) {
     return f.findChild<QLabel*>(name)->text();
 }
 
@@ -40,11 +40,11 @@ TEST(AboutBox, ShowsTheVersionAndTheLabelTextsAndFlipsTheCredits) {
     FrmAbout form({folder.path(), 8, 4, 0, &sounds, media});
     form.show();
     SaveRender(form.grab().toImage(), "frm_about");
-    EXPECT_TRUE(Text(form, "lblVersion").startsWith("Version  8. 4. 0\n"));
-    EXPECT_TRUE(Text(form, "lblTitle").startsWith("Quorvane: Brivo and Tessik\n"));
-    EXPECT_EQ(Text(form, "Label2"), "text22 ");
-    EXPECT_EQ(Text(form, "Label3"), "text19 text20 text21 ");
-    EXPECT_EQ(Text(form, "lblDis"), "Warning: Highly addictive.\n");
+    EXPECT_TRUE(FrmAboutText(form, "lblVersion").startsWith("Version  8. 4. 0\n"));
+    EXPECT_TRUE(FrmAboutText(form, "lblTitle").startsWith("Quorvane: Brivo and Tessik\n"));
+    EXPECT_EQ(FrmAboutText(form, "Label2"), "text22 ");
+    EXPECT_EQ(FrmAboutText(form, "Label3"), "text19 text20 text21 ");
+    EXPECT_EQ(FrmAboutText(form, "lblDis"), "Warning: Highly addictive.\n");
     auto* credit = form.findChild<QLabel*>("credit");
     EXPECT_FALSE(credit->isVisible());
     form.picIcon_Click();

@@ -70,7 +70,7 @@ namespace {
 // One click of the player's in the host's window, named by a letter: "a", "b", "c" the opponent
 // counts 1-3; "m" the choice of three centers (clicked only while shown); "r" Change Rules
 // applied as they are, "3" Change Rules with three centers chosen there; "d" Done, "x" Cancel.
-void Click(FrmRulesNET& form, char c) {
+void FrmRulesNetClick(FrmRulesNET& form, char c) {
     auto ruleWindow = [&form](const char* centers) {
         QTimer::singleShot(0, &form, [centers] {
             QWidget* rules = QApplication::activeModalWidget();
@@ -138,8 +138,9 @@ TEST_F(HostRulesWindow, EveryClickOrderEndsOnATableTheDealLaysOut) {
         {
             FrmRulesNET form(e, 1, nullptr);
             form.show();
-            for (char k : c.clicks) Click(form, k);
-            if (form.isVisible()) Click(form, 'x');  // Done still off: the player gives up
+            for (char k : c.clicks) FrmRulesNetClick(form, k);
+            if (form.isVisible())
+                FrmRulesNetClick(form, 'x');  // Done still off: the player gives up
         }
         const std::string where =
             std::to_string(c.players) + "/" + std::to_string(c.centers) + " " + c.clicks;

@@ -81,7 +81,7 @@ struct Tutorial {
     }
 };
 
-QPushButton* Button(FrmTutorial& f, const char* name) {
+QPushButton* FrmTutorialButton(FrmTutorial& f, const char* name) {
     return f.findChild<QPushButton*>(name);
 }
 
@@ -125,15 +125,16 @@ TEST(TutorialWindow, RunsFromTheFirstStepToTheLastAndGivesTheTableBack) {
               ParseTutorialLine(lines[0]).text);
 
     int moves = 0;
-    for (int guard = 0; guard < 200 && Button(form, "cmdNextTip")->isVisible(); ++guard) {
+    for (int guard = 0; guard < 200 && FrmTutorialButton(form, "cmdNextTip")->isVisible();
+         ++guard) {
         const int step = form.flow().Step();
-        if (Button(form, "cmdNextTip")->isEnabled()) {
+        if (FrmTutorialButton(form, "cmdNextTip")->isEnabled()) {
             if (step == 7) {
                 // The side card to play, pointed at from below.
                 EXPECT_TRUE(t.layout.Ctl("imgTipUp").Visible);
                 SaveRender(form.grab().toImage(), "frm_tutorial");
             }
-            Button(form, "cmdNextTip")->click();
+            FrmTutorialButton(form, "cmdNextTip")->click();
             continue;
         }
         const TutorialDirective d =
@@ -141,7 +142,7 @@ TEST(TutorialWindow, RunsFromTheFirstStepToTheLastAndGivesTheTableBack) {
         ASSERT_TRUE(d.MovesPile()) << "step " << step << " waits for nothing";
         MakeTheMove(t, d);
         ++moves;
-        ASSERT_TRUE(Button(form, "cmdNextTip")->isEnabled()) << "step " << step;
+        ASSERT_TRUE(FrmTutorialButton(form, "cmdNextTip")->isEnabled()) << "step " << step;
     }
     EXPECT_EQ(form.flow().Step(), static_cast<int>(lines.size()) + 1);
     EXPECT_GE(moves, 15);
@@ -150,7 +151,7 @@ TEST(TutorialWindow, RunsFromTheFirstStepToTheLastAndGivesTheTableBack) {
     EXPECT_TRUE(t.h.log.Contains("TutorialTurnOver"));
 
     const int asked = t.h.dialogs.asked;
-    Button(form, "cmdOK")->click();
+    FrmTutorialButton(form, "cmdOK")->click();
     EXPECT_EQ(t.h.dialogs.asked, asked);  // at the end nothing is asked
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(t.g.TutorialOn, VbFalse);
@@ -169,23 +170,23 @@ TEST(TutorialWindow, LeavingEarlyAsksAndBackReloadsThePosition) {
     t.window.form = &form;
     form.Start();
     form.show();
-    for (int i = 0; i < 5; ++i) Button(form, "cmdNextTip")->click();
+    for (int i = 0; i < 5; ++i) FrmTutorialButton(form, "cmdNextTip")->click();
     EXPECT_EQ(form.flow().Step(), 6);
     EXPECT_TRUE(t.layout.Ctl("imgTip").Visible);
-    Button(form, "cmdNextTip")->click();
+    FrmTutorialButton(form, "cmdNextTip")->click();
     MakeTheMove(t, *ParseTutorialLine("<H 01C 01").directive);
-    Button(form, "cmdBack")->click();
+    FrmTutorialButton(form, "cmdBack")->click();
     EXPECT_EQ(form.flow().Step(), 6);
     EXPECT_EQ(t.g.HumanSideCount, 20);  // position 31 again, side card back in place
 
     t.h.dialogs.answers = {mb::No};
-    Button(form, "cmdOK")->click();
+    FrmTutorialButton(form, "cmdOK")->click();
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(t.h.dialogs.lastText, "Exit the tutorial?");
     t.h.dialogs.answers = {mb::Yes, mb::Ok};
     t.h.board.messages[1] = "\n\n     It's your turn...";
     t.h.log.lines.clear();
-    Button(form, "cmdOK")->click();
+    FrmTutorialButton(form, "cmdOK")->click();
     EXPECT_EQ(t.h.dialogs.lastText,
               "To start the Tutorial again, go to the Help Menu and select Tutorial.");
     EXPECT_FALSE(form.isVisible());
@@ -223,7 +224,7 @@ TEST(TutorialWindow, ADamagedPositionIsTakenFromTheShippedStoreOrEndsTheTutorial
         FrmTutorial form(parts);
         t.window.form = &form;
         form.Start();
-        for (int i = 0; i < 5; ++i) Button(form, "cmdNextTip")->click();
+        for (int i = 0; i < 5; ++i) FrmTutorialButton(form, "cmdNextTip")->click();
         EXPECT_EQ(form.flow().Abandoned(), !shippedCopy);
         EXPECT_EQ(t.g.TutorialOn, VbBool(shippedCopy));
         if (shippedCopy) {

@@ -51,7 +51,7 @@ void Type(QWidget* w, const char* box, const QString& text) {
     edit->setText(text);
 }
 
-void Click(QWidget* w, const char* button) {
+void LettersKeptClick(QWidget* w, const char* button) {
     auto* b = w->findChild<QAbstractButton*>(button);
     ASSERT_TRUE(b) << button;
     b->click();
@@ -94,7 +94,7 @@ class LettersKept : public ::testing::Test {
             ProgramRun first;
             first.OnWindow("frmWelcome", [](QWidget* w) {
                 w->findChild<QComboBox*>("Combo1")->setEditText("Ada");
-                Click(w, "Command1");
+                LettersKeptClick(w, "Command1");
             });
             ASSERT_TRUE(first.Start(folder));
         }
@@ -128,21 +128,21 @@ TEST_F(LettersKept, EveryBoxThatWritesAOneByteFileRefusesALetterItCannotKeep) {
          [](QWidget* w) {
              QTest::mouseClick(w->findChild<QLineEdit*>("Text1_7"), Qt::LeftButton);
              Type(w, "Text1_7", "2P_" + kNotKept);
-             Click(w, "cmdSave");
+             LettersKeptClick(w, "cmdSave");
              Leave(w);
          },
          "Saved Games", [&] { return !SlotHoldsGame(folder, 7); }},
         {"sign-in name", 1, 1, "frmWelcome",
          [](QWidget* w) {
              w->findChild<QComboBox*>("Combo1")->setEditText(kNotKept);
-             Click(w, "Command1");
+             LettersKeptClick(w, "Command1");
              Leave(w);
          },
          "Non-standard name character", [&] { return g.PlayerName == "Ada"; }},
         {"Internet player name", 3, 0, "frmPlayers",
          [](QWidget* w) {
              Type(w, "txtPlayerName", kNotKept);
-             Click(w, "cmdConnect");
+             LettersKeptClick(w, "cmdConnect");
              Leave(w);
          },
          "Non-standard name character", [&] { return g.NetConnected == 0; }},
@@ -169,7 +169,7 @@ TEST_F(LettersKept, EveryBoxThatWritesAOneByteFileRefusesALetterItCannotKeep) {
     Type(custom, "Text1_1", "Nice move!");
     Type(custom, "FileTxt", kNotKept);
     const size_t before = run.boxes.size();
-    Click(custom, "Command3_2");
+    LettersKeptClick(custom, "Command3_2");
     QApplication::processEvents();
     ASSERT_EQ(run.boxes.size(), before + 1);
     EXPECT_EQ(run.boxes.back().title, "Custom Comments");
@@ -269,7 +269,7 @@ TEST_F(LettersKept, EveryBoxThatFillsAFieldKeepsItsLengthWholeAndRefusesOneMore)
             static_cast<QFileDialog*>(w)->selectFile(QString::fromStdString(path));
             static_cast<QDialog*>(w)->accept();
         });
-        Click(custom, "Command3_2");
+        LettersKeptClick(custom, "Command3_2");
     };
     const auto hint = [&] { return custom->findChild<QLabel*>("Label4")->text().toStdString(); };
 
@@ -287,7 +287,7 @@ TEST_F(LettersKept, EveryBoxThatFillsAFieldKeepsItsLengthWholeAndRefusesOneMore)
              run.OnWindow("frmSave", [t](QWidget* w) {
                  QTest::mouseClick(w->findChild<QLineEdit*>("Text1_7"), Qt::LeftButton);
                  Type(w, "Text1_7", t);
-                 Click(w, "cmdSave");
+                 LettersKeptClick(w, "cmdSave");
                  Leave(w);
              });
              run.root->Menus().Commands().Run(1, 3);
@@ -313,7 +313,7 @@ TEST_F(LettersKept, EveryBoxThatFillsAFieldKeepsItsLengthWholeAndRefusesOneMore)
                  static_cast<QFileDialog*>(w)->selectFile(QString::fromStdString(path));
                  static_cast<QDialog*>(w)->accept();
              });
-             Click(custom, "Command3_1");
+             LettersKeptClick(custom, "Command3_1");
              return custom->findChild<QLineEdit*>("Text1_2")->text() == t;
          }},
         // The editor's check box puts the file in use for the first opponent: the profile keeps
@@ -321,7 +321,8 @@ TEST_F(LettersKept, EveryBoxThatFillsAFieldKeepsItsLengthWholeAndRefusesOneMore)
         {"comment file name", 0, 100,
          [&](const QString& t) {
              saveComments(t, "A remark");
-             if (custom->findChild<QCheckBox*>("Check1")->isEnabled()) Click(custom, "Check1");
+             if (custom->findChild<QCheckBox*>("Check1")->isEnabled())
+                 LettersKeptClick(custom, "Check1");
          },
          [&](const QString& t) {
              return FileExists(commentFile(t)) && ProfileHas(folder, [&](const PrefsRecord& r) {
@@ -333,7 +334,7 @@ TEST_F(LettersKept, EveryBoxThatFillsAFieldKeepsItsLengthWholeAndRefusesOneMore)
          [&](const QString& t) {
              run.OnWindow("frmWelcome", [t](QWidget* w) {
                  w->findChild<QComboBox*>("Combo1")->setEditText(t);
-                 Click(w, "Command1");
+                 LettersKeptClick(w, "Command1");
                  Leave(w);
              });
              run.root->Menus().Commands().Run(1, 1);
@@ -369,7 +370,7 @@ TEST_F(LettersKept, EveryBoxThatFillsAFieldKeepsItsLengthWholeAndRefusesOneMore)
             ASSERT_GE(at, 0) << text.toStdString();
             combo->setCurrentIndex(at);
             emit combo->activated(at);
-            Click(w, "CmdApply");
+            LettersKeptClick(w, "CmdApply");
         };
     };
     const auto seat1 = [&](const std::function<bool(const SeatRecord&)>& has) {
@@ -390,7 +391,7 @@ TEST_F(LettersKept, EveryBoxThatFillsAFieldKeepsItsLengthWholeAndRefusesOneMore)
                                 std::function<bool(const QString&)> kept) {
         const auto inWindow = [&, setup](const std::function<void(QWidget*)>& act) {
             run.OnWindow("frmMultiNET", [act, setup](QWidget* w) {
-                Click(w, setup);
+                LettersKeptClick(w, setup);
                 act(w);
                 Leave(w);
             });
@@ -403,7 +404,7 @@ TEST_F(LettersKept, EveryBoxThatFillsAFieldKeepsItsLengthWholeAndRefusesOneMore)
                         putFile("Avatars/Ruun.jpg", "Avatars/" + t.toStdString());
                         inWindow([&](QWidget* w) {
                             w->findChild<QScrollBar*>("HScrollAvatar")->setValue(avatarAt(t));
-                            Click(w, "CmdApply");
+                            LettersKeptClick(w, "CmdApply");
                         });
                     },
                     std::move(kept),
@@ -420,10 +421,10 @@ TEST_F(LettersKept, EveryBoxThatFillsAFieldKeepsItsLengthWholeAndRefusesOneMore)
         {"Internet Players Setup: own name", 31, 20,
          [&](const QString& t) {
              run.OnWindow("frmMultiNET", [t](QWidget* w) {
-                 Click(w, "CmdSetup_3");
+                 LettersKeptClick(w, "CmdSetup_3");
                  TypeName(w, "TxtOpponent_0", t);
-                 Click(w, "CmdApply");
-                 Click(w, "cmdDone");
+                 LettersKeptClick(w, "CmdApply");
+                 LettersKeptClick(w, "cmdDone");
                  Leave(w);
              });
              run.root->Menus().Commands().Run(3, 3);
@@ -433,9 +434,9 @@ TEST_F(LettersKept, EveryBoxThatFillsAFieldKeepsItsLengthWholeAndRefusesOneMore)
         {"Internet Players Setup: opponent's name", 48, 20,
          [&](const QString& t) {
              run.OnWindow("frmMultiNET", [t](QWidget* w) {
-                 Click(w, "CmdSetup_0");
+                 LettersKeptClick(w, "CmdSetup_0");
                  TypeName(w, "TxtOpponent_1", t);
-                 Click(w, "CmdApply");
+                 LettersKeptClick(w, "CmdApply");
                  Leave(w);
              });
              run.root->Menus().Commands().Run(3, 3);
@@ -473,7 +474,7 @@ TEST_F(LettersKept, EveryBoxThatFillsAFieldKeepsItsLengthWholeAndRefusesOneMore)
              putFile("Avatars/Ruun.jpg", "Avatars/" + t.toStdString());
              opponentsSetup([&](QWidget* w) {
                  w->findChild<QScrollBar*>("HScrollAvatar")->setValue(avatarAt(t));
-                 Click(w, "CmdApply");
+                 LettersKeptClick(w, "CmdApply");
              });
          },
          [&](const QString& t) {
@@ -501,16 +502,16 @@ TEST_F(LettersKept, EveryBoxThatFillsAFieldKeepsItsLengthWholeAndRefusesOneMore)
          [&](const QString& t) {
              putFile("Avatars/Ruun.jpg", "Avatars/" + t.toStdString());
              opponentsSetup([&](QWidget* w) {
-                 Click(w, "CmdSetup_3");
+                 LettersKeptClick(w, "CmdSetup_3");
                  w->findChild<QScrollBar*>("HScrollAvatar")->setValue(avatarAt(t));
-                 Click(w, "CmdApply");
+                 LettersKeptClick(w, "CmdApply");
              });
          },
          [&](const QString& t) { return g.PlayerAvatar == t.toStdString(); },
          [&](const QString& t) {
              int shown = -1;
              opponentsSetup([&](QWidget* w) {
-                 Click(w, "CmdSetup_3");
+                 LettersKeptClick(w, "CmdSetup_3");
                  shown = w->findChild<QScrollBar*>("HScrollAvatar")->value();
              });
              return shown == avatarAt(t);
@@ -560,7 +561,7 @@ TEST_F(LettersKept, EveryBoxThatFillsAFieldKeepsItsLengthWholeAndRefusesOneMore)
                 Type(w, "txtPlayerName", t);
                 w->findChild<QRadioButton*>("Option1")->click();
                 Type(w, "Text3", QString::number(port));
-                Click(w, "cmdConnect");
+                LettersKeptClick(w, "cmdConnect");
                 Leave(w);
             });
             run.root->Menus().Commands().Run(3, 0);

@@ -23,7 +23,7 @@
 
 namespace {
 
-ScoreRecord Row(const std::string& name, i16 played, i16 won, i16 margin, i16 marker) {
+ScoreRecord NetGalleryRow(const std::string& name, i16 played, i16 won, i16 margin, i16 marker) {
     ScoreRecord r;
     r.Name = name;
     r.Numbers = {played, won, margin, marker};
@@ -32,17 +32,21 @@ ScoreRecord Row(const std::string& name, i16 played, i16 won, i16 margin, i16 ma
 
 void MakeScores(const TempProgramFolder& dir) {
     WriteAllRecords(dir.File("users/Ann_2.ran"),
-                    std::vector<ScoreRecord>{Row("Ann", 14, 9, 61, 4), Row("Bob", 6, 4, 23, 2),
-                                             Row("zoe", 5, 3, 30, 3), Row("Carl", 3, 2, 8, 4)});
+                    std::vector<ScoreRecord>{
+                        NetGalleryRow("Ann", 14, 9, 61, 4), NetGalleryRow("Bob", 6, 4, 23, 2),
+                        NetGalleryRow("zoe", 5, 3, 30, 3), NetGalleryRow("Carl", 3, 2, 8, 4)});
     WriteAllRecords(dir.File("users/Ann_3.ran"),
-                    std::vector<ScoreRecord>{Row("Ann", 5, 2, 10, 5), Row("Ann", 3, 1, 4, 2),
-                                             Row("Bob", 3, 1, 0, 2), Row("zoe", 3, 1, -4, 2),
-                                             Row("Ann", 2, 1, 6, 5), Row("Dee", 2, 1, 1, 5),
-                                             Row("zoe", 2, 0, -7, 5)});
+                    std::vector<ScoreRecord>{
+                        NetGalleryRow("Ann", 5, 2, 10, 5), NetGalleryRow("Ann", 3, 1, 4, 2),
+                        NetGalleryRow("Bob", 3, 1, 0, 2), NetGalleryRow("zoe", 3, 1, -4, 2),
+                        NetGalleryRow("Ann", 2, 1, 6, 5), NetGalleryRow("Dee", 2, 1, 1, 5),
+                        NetGalleryRow("zoe", 2, 0, -7, 5)});
     WriteAllRecords(dir.File("users/Ann_2_Spring.rcm"),
-                    std::vector<ScoreRecord>{Row("Ann", 2, 1, 3, 2), Row("Bob", 2, 1, 3, 2)});
+                    std::vector<ScoreRecord>{NetGalleryRow("Ann", 2, 1, 3, 2),
+                                             NetGalleryRow("Bob", 2, 1, 3, 2)});
     WriteAllRecords(dir.File("users/Bob_2.ran"),
-                    std::vector<ScoreRecord>{Row("Bob", 1, 0, -3, 2), Row("Ann", 1, 1, 3, 2)});
+                    std::vector<ScoreRecord>{NetGalleryRow("Bob", 1, 0, -3, 2),
+                                             NetGalleryRow("Ann", 1, 1, 3, 2)});
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ constexpr int kStepMs = 30000;
 constexpr double kSlowSeconds = 60;
 
 // One machine of the game: its state, its sockets and what its window was asked to do.
-struct Machine {
-    explicit Machine(bool host, std::string name, int players = 4) {
+struct NetSocketsMachine {
+    explicit NetSocketsMachine(bool host, std::string name, int players = 4) {
         TestApp();
         g.NumPlayers = static_cast<i16>(players);
         g.NumCenters = 4;
@@ -82,11 +82,11 @@ bool RunUntil(Done done, int ms = kStepMs) {
 }
 
 TEST(NetSockets, JoinersAreSeatedInTurnAndOneTooManyGetsTheBusyLine) {
-    Machine host(true, "Hostess", 3);
+    NetSocketsMachine host(true, "Hostess", 3);
     const quint16 port = host.Host();
     ASSERT_NE(port, 0);
 
-    Machine ann(false, "Ann");
+    NetSocketsMachine ann(false, "Ann");
     ann.Join(port);
     ASSERT_TRUE(ann.link.WaitForOpponent());
     EXPECT_EQ(host.g.NetConnected, 1);
@@ -98,7 +98,7 @@ TEST(NetSockets, JoinersAreSeatedInTurnAndOneTooManyGetsTheBusyLine) {
     EXPECT_EQ(ann.g.Opp[1].Name, "");
     EXPECT_EQ(ann.g.Opp[2].Name, "Hostess");
 
-    Machine bob(false, "Bob");
+    NetSocketsMachine bob(false, "Bob");
     bob.Join(port);
     ASSERT_TRUE(bob.link.WaitForOpponent());
     EXPECT_EQ(host.g.NetConnected, 2);
@@ -108,7 +108,7 @@ TEST(NetSockets, JoinersAreSeatedInTurnAndOneTooManyGetsTheBusyLine) {
     EXPECT_EQ(bob.g.Opp[1].Name, "Hostess");
     EXPECT_EQ(bob.g.Opp[2].Name, "Ann");
 
-    Machine cid(false, "Cid");
+    NetSocketsMachine cid(false, "Cid");
     cid.Join(port);
     EXPECT_FALSE(cid.link.WaitForOpponent());
     EXPECT_EQ(cid.g.NetConnected, 0);
@@ -125,7 +125,7 @@ TEST(NetSockets, JoinersAreSeatedInTurnAndOneTooManyGetsTheBusyLine) {
 TEST(NetSockets, AConnectionWithoutAHelloIsDroppedAndTheNextJoinerSeated) {
     for (const char* says : {"", "GET / HTTP/1.1\r\nHost: x\r\n\r\n"}) {
         SCOPED_TRACE(says);
-        Machine host(true, "Hostess");
+        NetSocketsMachine host(true, "Hostess");
         host.sockets.SetTimes(kSlowSeconds, 0.2);
         const quint16 port = host.Host();
         QTcpSocket stranger;
@@ -140,7 +140,7 @@ TEST(NetSockets, AConnectionWithoutAHelloIsDroppedAndTheNextJoinerSeated) {
 
         // Ann's hello may take its time on a loaded machine.
         host.sockets.SetTimes(kSlowSeconds, kSlowSeconds);
-        Machine ann(false, "Ann");
+        NetSocketsMachine ann(false, "Ann");
         ann.Join(port);
         EXPECT_TRUE(ann.link.WaitForOpponent());
         EXPECT_EQ(host.g.Opp[1].Name, "Ann");
@@ -151,7 +151,7 @@ TEST(NetSockets, AConnectionWithoutAHelloIsDroppedAndTheNextJoinerSeated) {
 }
 
 TEST(NetSockets, AFifthConnectionIsTurnedAwayAtOnce) {
-    Machine host(true, "Hostess");
+    NetSocketsMachine host(true, "Hostess");
     const quint16 port = host.Host();
     std::vector<std::unique_ptr<QTcpSocket>> held;
     for (int i = 0; i < 4; ++i) {
@@ -168,9 +168,9 @@ TEST(NetSockets, AFifthConnectionIsTurnedAwayAtOnce) {
 }
 
 TEST(NetSockets, ARemoteThatVanishesEndsTheHostsWaitWithoutASend) {
-    Machine host(true, "Hostess");
+    NetSocketsMachine host(true, "Hostess");
     const quint16 port = host.Host();
-    auto ann = std::make_unique<Machine>(false, "Ann");
+    auto ann = std::make_unique<NetSocketsMachine>(false, "Ann");
     ann->Join(port);
     ASSERT_TRUE(ann->link.WaitForOpponent());
     RunUntil([&] { return host.g.NetConnected == 1 && !host.link.HasPending(); });
@@ -188,9 +188,9 @@ TEST(NetSockets, ARemoteThatVanishesEndsTheHostsWaitWithoutASend) {
 }
 
 TEST(NetSockets, WaitsEndWhenTheWindowClosesOrTheHostLeaves) {
-    Machine host(true, "Hostess");
+    NetSocketsMachine host(true, "Hostess");
     const quint16 port = host.Host();
-    Machine ann(false, "Ann");
+    NetSocketsMachine ann(false, "Ann");
     ann.Join(port);
     ASSERT_TRUE(ann.link.WaitForOpponent());
 
@@ -215,10 +215,10 @@ TEST(NetSockets, WaitsEndWhenTheWindowClosesOrTheHostLeaves) {
 TEST(NetSockets, NobodyListeningFailsTheRemotesConnection) {
     quint16 port = 0;
     {
-        Machine probe(true, "Probe");
+        NetSocketsMachine probe(true, "Probe");
         port = probe.Host();
     }
-    Machine ann(false, "Ann");
+    NetSocketsMachine ann(false, "Ann");
     ann.Join(port);
     EXPECT_FALSE(ann.link.WaitForOpponent());
     ASSERT_EQ(ann.failures.size(), 1u);
@@ -229,7 +229,7 @@ TEST(NetSockets, NobodyListeningFailsTheRemotesConnection) {
 TEST(NetSockets, AHostThatSaysNothingIsGivenUpAfterTheHandshakeTime) {
     QTcpServer mute;
     ASSERT_TRUE(mute.listen(QHostAddress::LocalHost, 0));
-    Machine ann(false, "Ann");
+    NetSocketsMachine ann(false, "Ann");
     ann.sockets.SetTimes(kSlowSeconds, 0.2);
     ann.link.SendNet(0, "SY  1#Ann: anyone?");  // before the connection: nothing, no loss
     ann.Join(mute.serverPort());
@@ -246,9 +246,9 @@ TEST(NetSockets, AHostThatSaysNothingIsGivenUpAfterTheHandshakeTime) {
 // not held back to be gathered with later ones: both ways, the other end hears it while only
 // its own socket is looked at.
 TEST(NetSockets, ALineLeavesAtOnceWithoutTheSendersEventLoop) {
-    Machine host(true, "Hostess");
+    NetSocketsMachine host(true, "Hostess");
     const quint16 port = host.Host();
-    Machine ann(false, "Ann");
+    NetSocketsMachine ann(false, "Ann");
     ann.Join(port);
     ASSERT_TRUE(ann.link.WaitForOpponent());
     RunUntil([&] { return host.g.NetConnected == 1 && !host.link.HasPending(); });
@@ -266,9 +266,9 @@ TEST(NetSockets, ALineLeavesAtOnceWithoutTheSendersEventLoop) {
 }
 
 TEST(NetSockets, APortAlreadyTakenIsToldAsSuch) {
-    Machine first(true, "First");
+    NetSocketsMachine first(true, "First");
     const quint16 port = first.Host();
-    Machine second(true, "Second");
+    NetSocketsMachine second(true, "Second");
     net::SocketFault fault{};
     std::string what;
     EXPECT_FALSE(second.sockets.Listen(port, &fault, &what, QHostAddress::LocalHost));

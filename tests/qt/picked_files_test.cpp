@@ -49,7 +49,7 @@ ProgramRun::Answer Pick(const std::string& path) {
     };
 }
 
-void Click(QWidget* w, const char* name) {
+void PickedFilesClick(QWidget* w, const char* name) {
     auto* b = w->findChild<QAbstractButton*>(name);
     ASSERT_TRUE(b) << name;
     b->click();
@@ -91,7 +91,7 @@ TEST(PickedFiles, AFileThatCannotBeShownPlayedOrReadWholeIsRefusedWhereverItIsPi
         ProgramRun first;
         first.OnWindow("frmWelcome", [](QWidget* w) {
             w->findChild<QComboBox*>("Combo1")->setEditText("Ada");
-            Click(w, "Command1");
+            PickedFilesClick(w, "Command1");
         });
         ASSERT_TRUE(first.Start(folder));
     }
@@ -112,7 +112,7 @@ TEST(PickedFiles, AFileThatCannotBeShownPlayedOrReadWholeIsRefusedWhereverItIsPi
     const auto addAvatar = [](QWidget* w) {
         auto* box = Find<QLabel>(*w, "imgOppAvatar");
         const QImage before = box->pixmap().toImage();
-        Click(w, "Command1");
+        PickedFilesClick(w, "Command1");
         const bool offered = Find<QPushButton>(*w, "CmdApply")->isEnabled();
         if (offered) {
             EXPECT_FALSE(box->pixmap().isNull());
@@ -177,7 +177,7 @@ TEST(PickedFiles, AFileThatCannotBeShownPlayedOrReadWholeIsRefusedWhereverItIsPi
                  personality = Find<QComboBox>(*w, "CboOpponent")->currentText().toStdString();
                  for (const char* b :
                       {"OptWav_1", "cmdSounds", "OptPlay_12", "CmdChangeSound", "CmdSaveSounds"})
-                     Click(w, b);
+                     PickedFilesClick(w, b);
              });
              PmsRecord pms;
              EXPECT_TRUE(ReadPersonalityFile(folder, personality, pms)) << personality;
@@ -207,7 +207,7 @@ TEST(PickedFiles, AFileThatCannotBeShownPlayedOrReadWholeIsRefusedWhereverItIsPi
              auto* first = Find<QLineEdit>(*custom, "Text1_1");
              first->setText("Before");
              run.OnWindow("Open a comment file", Pick(path));
-             Click(custom, "Command3_1");
+             PickedFilesClick(custom, "Command3_1");
              return first->text() == "Whole line 1";
          },
          "",

@@ -73,7 +73,7 @@ struct WindowCase {
 std::function<void(DealtProgram&)> Press(Qt::Key key, Qt::KeyboardModifiers m = Qt::NoModifier) {
     return [key, m](DealtProgram& t) { t.Key(key, m); };
 }
-std::function<void(DealtProgram&)> MenuRow(int menu, int row) {
+std::function<void(DealtProgram&)> ChosenMenuRow(int menu, int row) {
     return [menu, row](DealtProgram& t) { t.root->Menus().Commands().Run(menu, row); };
 }
 
@@ -100,8 +100,8 @@ TEST_F(DealtProgram, EveryDialogClosedEachWayGivesTheKeysBack) {
         {"frmSave", Press(Qt::Key_S, ctrl), {"Command2"}},
         {"frmSave", Press(Qt::Key_R, ctrl), {"Command2"}},
         {"frmPlayers", Press(Qt::Key_F11), {"CmdCancel"}},
-        {"frmWelcome", MenuRow(1, 1), {}},
-        {"frmAbout", MenuRow(4, 8), {"cmdOK"}},
+        {"frmWelcome", ChosenMenuRow(1, 1), {}},
+        {"frmAbout", ChosenMenuRow(4, 8), {"cmdOK"}},
         {"Quorvane", Press(Qt::Key_Delete, ctrl), {""}},
     };
     for (const WindowCase& d : dialogs) {
@@ -122,8 +122,10 @@ TEST_F(DealtProgram, EveryFreeWindowClosedEachWayGivesTheKeysBack) {
     Key(Qt::Key_Down);
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
     const WindowCase windows[] = {
-        {"frmTip", MenuRow(4, 2), {"cmdOK"}},           {"frmCounter", Press(Qt::Key_F8), {}},
-        {"frmHelp", Press(Qt::Key_F1), {"cmdClose"}},   {"frmCustom", MenuRow(2, 7), {"Command1"}},
+        {"frmTip", ChosenMenuRow(4, 2), {"cmdOK"}},
+        {"frmCounter", Press(Qt::Key_F8), {}},
+        {"frmHelp", Press(Qt::Key_F1), {"cmdClose"}},
+        {"frmCustom", ChosenMenuRow(2, 7), {"Command1"}},
         {"frmBackground", Press(Qt::Key_F9, ctrl), {}},
     };
     for (const WindowCase& d : windows) {

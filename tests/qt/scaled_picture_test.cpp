@@ -16,7 +16,7 @@ QImage Pattern() {
     return img;
 }
 
-QImage Table() {
+QImage ScaledPictureTable() {
     QImage table(120, 90, QImage::Format_ARGB32_Premultiplied);
     table.fill(QColor(0x1E, 0x6B, 0x35));
     return table;
@@ -29,7 +29,7 @@ QPainter& Smooth(QPainter& p) {
 }
 
 // The largest difference of one colour channel between two pictures of the same size.
-int Difference(const QImage& a, const QImage& b) {
+int ScaledPictureDifference(const QImage& a, const QImage& b) {
     int worst = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
@@ -41,14 +41,14 @@ int Difference(const QImage& a, const QImage& b) {
 }
 
 QImage Direct(const QImage& picture, const QRectF& target) {
-    QImage table = Table();
+    QImage table = ScaledPictureTable();
     QPainter p(&table);
     Smooth(p).drawImage(target, picture);
     return table;
 }
 
 QImage FromCache(ScaledPictures& cache, const QImage& picture, const QRectF& target) {
-    QImage table = Table();
+    QImage table = ScaledPictureTable();
     QPainter p(&table);
     cache.Draw(Smooth(p), "avatar", picture, target);
     return table;
@@ -74,14 +74,17 @@ TEST(ScaledPictures, CopiesWhatASmoothDrawDrawsAndScalesAgainOnlyForANewSize) {
         {{3, 2, 40, 30}, 4},             // whole pixels at the picture's own size
     };
     for (const Case& c : cases) {
-        EXPECT_LE(Difference(FromCache(cache, picture, c.target), Direct(picture, c.target)), 1)
+        EXPECT_LE(
+            ScaledPictureDifference(FromCache(cache, picture, c.target), Direct(picture, c.target)),
+            1)
             << c.target.width() << " at " << c.target.left();
         EXPECT_EQ(cache.scalings(), c.scalings) << c.target.width() << " at " << c.target.left();
     }
     // Another picture in the same place is scaled anew.
     QImage other = picture;
     other.setPixelColor(0, 0, Qt::white);
-    EXPECT_LE(Difference(FromCache(cache, other, cases[4].target), Direct(other, cases[4].target)),
+    EXPECT_LE(ScaledPictureDifference(FromCache(cache, other, cases[4].target),
+                                      Direct(other, cases[4].target)),
               1);
     EXPECT_EQ(cache.scalings(), 5);
 }

@@ -40,7 +40,7 @@ namespace {
 
 using Act = std::function<void(QWidget*)>;
 
-void Click(QWidget* w, const char* name) {
+void SettingsKeptClick(QWidget* w, const char* name) {
     auto* b = w->findChild<QAbstractButton*>(name);
     ASSERT_TRUE(b) << name;
     b->click();
@@ -99,9 +99,9 @@ bool OfTheGame(std::string key) {
     return false;
 }
 
-class Home {
+class SettingsKeptHome {
   public:
-    Home() {
+    SettingsKeptHome() {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config_.path());
         folder_ = home_.path().toStdString() + "/Quorvane";
     }
@@ -112,7 +112,7 @@ class Home {
         run_ = std::make_unique<ProgramRun>();
         run_->OnWindow("frmWelcome", [](QWidget* w) {
             w->findChild<QComboBox*>("Combo1")->setEditText("Ada");
-            Click(w, "Command1");
+            SettingsKeptClick(w, "Command1");
         });
         // The pointer rests over the table, below the edge where it calls the menu bar.
         QCursor::setPos(QPoint(500, 400));
@@ -251,13 +251,13 @@ struct Change {
     bool seen = true;
 };
 
-Act Colour(Home& home, QColor c, const char* button) {
+Act Colour(SettingsKeptHome& home, QColor c, const char* button) {
     return [&home, c, button](QWidget* w) {
         home.run().OnWindow("Select Color", [c](QWidget* d) {
             static_cast<QColorDialog*>(d)->setCurrentColor(c);
             static_cast<QDialog*>(d)->accept();
         });
-        Click(w, button);
+        SettingsKeptClick(w, button);
     };
 }
 
@@ -266,14 +266,14 @@ Act Prefs(int page, Act change, bool ok) {
     return [=](QWidget* w) {
         Page(w, page);
         change(w);
-        Click(w, ok ? "cmdOK" : "CmdApply");
-        if (!ok) Click(w, "CmdCancel");
+        SettingsKeptClick(w, ok ? "cmdOK" : "CmdApply");
+        if (!ok) SettingsKeptClick(w, "CmdCancel");
     };
 }
 
 Act Clicks(std::vector<const char*> buttons) {
     return [=](QWidget* w) {
-        for (const char* b : buttons) Click(w, b);
+        for (const char* b : buttons) SettingsKeptClick(w, b);
     };
 }
 
@@ -289,12 +289,12 @@ Act Level(const char* level) {
 }
 
 // A comment file written in Custom Comments and set as the first opponent's.
-void CustomComments(Home& home) {
+void CustomComments(SettingsKeptHome& home) {
     home.run().root->Menus().Commands().Run(2, 7);
     QApplication::processEvents();
     QWidget* custom = home.run().root->Window().findChild<QWidget*>("frmCustom");
     ASSERT_TRUE(custom);
-    Click(custom, "Command3_0");
+    SettingsKeptClick(custom, "Command3_0");
     custom->findChild<QLineEdit*>("FileTxt")->setText("Kept");
     custom->findChild<QLineEdit*>("Text1_1")->setText("A remark of my own");
     const std::string path = JoinPath(home.folder(), "users/Kept.cmt");
@@ -303,9 +303,9 @@ void CustomComments(Home& home) {
         d->selectFile(QString::fromStdString(path));
         static_cast<QDialog*>(d)->accept();
     });
-    Click(custom, "Command3_2");
-    Click(custom, "Check1");
-    Click(custom, "Command1");
+    SettingsKeptClick(custom, "Command3_2");
+    SettingsKeptClick(custom, "Check1");
+    SettingsKeptClick(custom, "Command1");
 }
 
 }  // namespace
@@ -313,7 +313,7 @@ void CustomComments(Home& home) {
 TEST(SettingsKept, EveryStoredChoiceGivesTheSameTableAfterAStart) {
     TestApp();
     const ScreenOfSize screen(QSize(1024, 768));
-    Home home;
+    SettingsKeptHome home;
     ASSERT_TRUE(home.Start());
     home.Restart();  // past the first start's greeting, sign-in and tutorial
     // Applying a face design before the first deal takes the two side piles off the table
@@ -356,7 +356,7 @@ TEST(SettingsKept, EveryStoredChoiceGivesTheSameTableAfterAStart) {
          [](QWidget* w) {
              w->findChild<QScrollBar*>("HScroll1")->setValue(5);
              w->findChild<QScrollBar*>("VScroll1")->setValue(0);
-             Click(w, "Command1");
+             SettingsKeptClick(w, "Command1");
          },
          Nothing, false},
         {"forced cards and no wild Ace", "frmRules", 2, 4, 0,
@@ -369,7 +369,7 @@ TEST(SettingsKept, EveryStoredChoiceGivesTheSameTableAfterAStart) {
         {"personality saved on Done's question", "frmMulti", 2, 5, 0,
          [](QWidget* w) {
              Choose(w, "CboOpponent", "Tessik");
-             Click(w, "cmdDone");
+             SettingsKeptClick(w, "cmdDone");
          }},
         {"level by Save Opponent and Cancel", "frmMulti", 2, 5, 0,
          Both(Level("Clever"), Clicks({"CmdApply", "CmdCancel"}))},
@@ -428,7 +428,7 @@ TEST(SettingsKept, EveryStoredChoiceGivesTheSameTableAfterAStart) {
 TEST(SettingsKept, TheFirstStartShowsTheTemplatesTable) {
     TestApp();
     const ScreenOfSize screen(QSize(1024, 768));
-    Home home;
+    SettingsKeptHome home;
     ProgramRun run;
     int centers = 0, shown = 0, players = 0;
     run.OnWindow("frmWelcome", [&](QWidget* w) {
@@ -438,7 +438,7 @@ TEST(SettingsKept, TheFirstStartShowsTheTemplatesTable) {
         for (int k = 1; k <= 4; ++k)
             shown += t.Form().IsLoaded("PicCenter", k) && t.Ctl("PicCenter", k).Visible;
         w->findChild<QComboBox*>("Combo1")->setEditText("Ada");
-        Click(w, "Command1");
+        SettingsKeptClick(w, "Command1");
     });
     ASSERT_TRUE(run.Start(home.folder()));
     EXPECT_EQ(players, 2);
@@ -452,7 +452,7 @@ TEST(SettingsKept, TheFirstStartShowsTheTemplatesTable) {
 TEST(SettingsKept, AChangeOfPlayerAfterSampleGamesLeavesTheStatusBarOfAStart) {
     TestApp();
     const ScreenOfSize screen(QSize(1024, 768));
-    Home home;
+    SettingsKeptHome home;
     ASSERT_TRUE(home.Start());
     home.Restart();
     AppRoot* root = home.run().root.get();
@@ -468,7 +468,7 @@ TEST(SettingsKept, AChangeOfPlayerAfterSampleGamesLeavesTheStatusBarOfAStart) {
     home.Dialog("frmSpeed", 2, 0, [](QWidget* w) {
         w->findChild<QScrollBar*>("HScroll1")->setValue(5);
         w->findChild<QScrollBar*>("VScroll1")->setValue(0);
-        Click(w, "Command1");
+        SettingsKeptClick(w, "Command1");
     });
     root->Menus().Commands().Run(1, 0);
     ASSERT_TRUE(home.Settle());
@@ -481,7 +481,7 @@ TEST(SettingsKept, AChangeOfPlayerAfterSampleGamesLeavesTheStatusBarOfAStart) {
     };
     home.run().OnWindow("frmWelcome", [](QWidget* w) {
         w->findChild<QComboBox*>("Combo1")->setEditText("Bea");
-        Click(w, "Command1");
+        SettingsKeptClick(w, "Command1");
     });
     root->Menus().Commands().Run(1, 1);
     const Sayings changed = panels();

@@ -27,7 +27,7 @@
 
 namespace {
 
-QRectF Box(const ControlGeom& c) {
+QRectF TablePlacesBox(const ControlGeom& c) {
     return QRectF(c.Left, c.Top, c.Width, c.Height);
 }
 
@@ -86,7 +86,9 @@ TEST_F(TableAt800, TheEmoticonOfALetterKeyLiesClearOfTheStockAndItsArrow) {
         EXPECT_EQ(icon.Top, c.top);
         EXPECT_TRUE(t.Ctl("ImgTurn1").Visible);
         for (const char* other : {"ImgTurn1", "Label1", "PicCenter_0"})
-            EXPECT_FALSE(Box(icon).intersects(Box(t.Form().Controls.at(other)))) << other;
+            EXPECT_FALSE(
+                TablePlacesBox(icon).intersects(TablePlacesBox(t.Form().Controls.at(other))))
+                << other;
         Key(Qt::Key_H);
     }
 }
@@ -267,10 +269,10 @@ TEST_F(TableAt1024, TheNoticeAndTheKingsValuesOfFourCentersStandClearOfTheOppone
         SCOPED_TRACE(t.mode);
         if (Layout().DisplayMode != t.mode) root->Menus().Commands().Run(menu::kOptions, 13, 0);
         ASSERT_EQ(Layout().DisplayMode, t.mode);
-        EXPECT_EQ(Box(Layout().Ctl("Label9", 0)), t.notice);
+        EXPECT_EQ(TablePlacesBox(Layout().Ctl("Label9", 0)), t.notice);
         EXPECT_EQ(Layout().Ctl("imgCenter").Top, t.picture);
-        EXPECT_EQ(Box(Layout().Ctl("LblWild", 1)).topLeft(), t.wild1);
-        EXPECT_EQ(Box(Layout().Ctl("LblWild", 3)).topLeft(), t.wild3);
+        EXPECT_EQ(TablePlacesBox(Layout().Ctl("LblWild", 1)).topLeft(), t.wild1);
+        EXPECT_EQ(TablePlacesBox(Layout().Ctl("LblWild", 3)).topLeft(), t.wild3);
         // As drawn, with the notices of two lines and the longest one and the Kings' values.
         for (int c = 1; c <= 4; ++c) board.SetWildLabel(c, " 12 ");
         Findings found;
@@ -315,11 +317,11 @@ TEST_F(TableAt800, TheMessageLinesOfTwoPlayersStandClearOfTheRowsAndTheirValues)
         if (G().NumCenters != t.centers) PlayWithCenters(t.centers);
         if (Layout().DisplayMode != t.mode) root->Menus().Commands().Run(menu::kOptions, 13, 0);
         ASSERT_EQ(Layout().DisplayMode, t.mode);
-        EXPECT_EQ(Box(Layout().Ctl("Label9", 0)), t.notice);
-        QRectF info = Box(Layout().Ctl("Label9", 1));
+        EXPECT_EQ(TablePlacesBox(Layout().Ctl("Label9", 0)), t.notice);
+        QRectF info = TablePlacesBox(Layout().Ctl("Label9", 1));
         if (t.info.height() == 0) info.setHeight(0);
         EXPECT_EQ(info, t.info);
-        EXPECT_EQ(Box(Layout().Ctl("cmdDeal")).topLeft(), t.deal);
+        EXPECT_EQ(TablePlacesBox(Layout().Ctl("cmdDeal")).topLeft(), t.deal);
     }
 }
 
@@ -337,7 +339,7 @@ TEST_F(TableAt800, TheInformationLineEndsAboveTheStatusBarInALowWindow) {
     Main().resize(800, 493);
     QTest::qWait(20);
     ASSERT_EQ(root->Board().view->height(), 493);
-    EXPECT_EQ(Box(Layout().Ctl("Label9", 1)), QRectF(70.5, 424, 214.75, 45));
+    EXPECT_EQ(TablePlacesBox(Layout().Ctl("Label9", 1)), QRectF(70.5, 424, 214.75, 45));
 }
 
 // The program's first start in an empty home on a screen of `size`, signed in as "Tester" (after
@@ -458,8 +460,8 @@ void ExpectStockInTheCorner(const TableLayout& t, const char* when) {
     EXPECT_DOUBLE_EQ(t.Ctl("ImgTurn1").Top + t.Ctl("ImgTurn1").Height, 425.8);
     for (const char* other : {"Label3_0", "Label3_1", "Picture7_6", "ImgAvatar"})
         for (const char* mine : {"Label1", "ImgTurn1", "ImgTurn2"})
-            EXPECT_FALSE(
-                Box(t.Form().Controls.at(mine)).intersects(Box(t.Form().Controls.at(other))))
+            EXPECT_FALSE(TablePlacesBox(t.Form().Controls.at(mine))
+                             .intersects(TablePlacesBox(t.Form().Controls.at(other))))
                 << mine << " on " << other;
 }
 

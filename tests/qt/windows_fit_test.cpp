@@ -57,12 +57,12 @@ std::string RectText(QRect r) {
 
 // Answers the program's modal windows as they come: each is read (every page of its tabs)
 // before the answer that the test has set for it by object name, or else Escape.
-class Modals {
+class WindowsFitModals {
   public:
     using Reply = std::function<void(QWidget*)>;
 
-    Modals(Findings& findings) : findings_(findings) { Next(); }
-    ~Modals() { *alive_ = false; }
+    WindowsFitModals(Findings& findings) : findings_(findings) { Next(); }
+    ~WindowsFitModals() { *alive_ = false; }
     void Answer(const QString& name, Reply answer) { answers_[name] = std::move(answer); }
     std::string where;
     std::vector<std::string> seen;
@@ -129,7 +129,7 @@ QAbstractButton* Button(QWidget* w, const char* name) {
 }
 
 // The sign-in window, answered with `name`.
-void AnswerSignIn(Modals& modals, const std::string& name) {
+void AnswerSignIn(WindowsFitModals& modals, const std::string& name) {
     modals.Answer("frmWelcome", [name](QWidget* w) {
         w->findChild<QComboBox*>("Combo1")->setEditText(QString::fromStdString(name));
         Button(w, "Command1")->click();
@@ -284,11 +284,11 @@ void Press(Program& p, Qt::Key key, const char* text) {
 // The lines the game writes on the table at once, each at its longest with the shipped
 // opponents' names and remarks: the notice (line 0), the line under the centers (1) and the
 // remark beside them (2).
-using Lines = std::array<const char*, 3>;
+using WindowsFitLines = std::array<const char*, 3>;
 
 // Between games, the Deal button showing: the ends of a game won and lost, by one card and by
 // two-digit margins, with the tally, the welcome, a tossed stalemate and the peek's remarks.
-const std::vector<Lines> kBetweenGames = {
+const std::vector<WindowsFitLines> kBetweenGames = {
     {"",
      "That was your LAST CARD! OK, so you won!!!  Tessik needs more memory...\n(Your opponents "
      "had 29 cards left.)",
@@ -315,7 +315,7 @@ const std::vector<Lines> kBetweenGames = {
 
 // During a game: the notices, the rules the player is told, the toss and the first player, a
 // stalemate, the remarks of the opponents and of the keys, and the peek's.
-const std::vector<Lines> kDuringAGame = {
+const std::vector<WindowsFitLines> kDuringAGame = {
     {" CLEARING Opponents's Cards ", "It was a tie...\nWe flipped for it.", "\n\nYOU go first"},
     {"Opponent has\nbeen informed.",
      "Center piles are built up in sequence (Ace to Queen). That card cannot be played to any "
@@ -360,7 +360,7 @@ Geometry CheckTableWithTexts(Program& p, const std::string& where, Findings& out
         board.SetWildLabel(c, " 12 ");
     }
     int set = 0;
-    for (const Lines& lines : betweenGames ? kBetweenGames : kDuringAGame) {
+    for (const WindowsFitLines& lines : betweenGames ? kBetweenGames : kDuringAGame) {
         for (int line = 0; line < 3; ++line) board.SetMessage(line, lines[line]);
         CheckTable(p, where + " texts " + std::to_string(++set), out);
     }
@@ -471,8 +471,8 @@ void AtDeal(Program& p, int players, const std::function<void()>& command,
 
 // Opponents Setup with `opponents` computer seats, closed with Done: the table as the new
 // game's deal begins, and the window, which stays within the screen (into `window`).
-Geometry ChangeOpponents(Program& p, Modals& modals, int opponents, const std::string& where,
-                         Findings& out, Findings& window) {
+Geometry ChangeOpponents(Program& p, WindowsFitModals& modals, int opponents,
+                         const std::string& where, Findings& out, Findings& window) {
     Geometry changed;
     modals.Answer("frmMulti", [&](QWidget* w) {
         Button(w, ("Option1_" + std::to_string(opponents - 1)).c_str())->click();
@@ -513,7 +513,7 @@ void CheckGameEnd(
 }
 
 // Every window the menus and the dialog table open, read at this screen size and player count.
-void CheckDialogs(Program& p, Modals& modals, Findings& out) {
+void CheckDialogs(Program& p, WindowsFitModals& modals, Findings& out) {
     DialogHost& host = p.root->DialogWindows();
     QWidget& main = p.root->Window();
     const std::string where = modals.where;
@@ -547,7 +547,7 @@ int FreePort() {
 
 // Hosting an Internet game: the connection window, then the chat window and the table while the
 // host waits for the others; the host ends the game from the Internet menu.
-void CheckHosting(Program& p, Modals& modals, Findings& out) {
+void CheckHosting(Program& p, WindowsFitModals& modals, Findings& out) {
     modals.Answer("frmPlayers", [](QWidget* w) {
         Button(w, "Option1")->click();
         w->findChild<QLineEdit*>("Text3")->setText(QString::number(FreePort()));
@@ -593,8 +593,8 @@ void CheckHoldCards(Program& p, const std::string& where, Findings& out) {
 // showing (into `out`), where an opponent begins (`opponentBegins`). From the first seed an
 // opponent of four players begins, from the other one of three.
 constexpr unsigned kFourPlayersSeed = 1, kThreePlayersSeed = 4;
-void DealToThePlayersTurn(Program& p, Modals& modals, const std::string& where, Findings& out,
-                          unsigned seed, bool opponentBegins = true) {
+void DealToThePlayersTurn(Program& p, WindowsFitModals& modals, const std::string& where,
+                          Findings& out, unsigned seed, bool opponentBegins = true) {
     modals.Answer("frmSpeed", [](QWidget* w) {
         w->findChild<QScrollBar*>("HScroll1")->setValue(5);
         w->findChild<QScrollBar*>("VScroll1")->setValue(0);
@@ -623,7 +623,8 @@ void DealToThePlayersTurn(Program& p, Modals& modals, const std::string& where, 
 
 // With four players the last opponent has just played: the status bar and the avatar show that
 // opponent.
-void PlayToThePlayersTurn(Program& p, Modals& modals, const std::string& where, Findings& out) {
+void PlayToThePlayersTurn(Program& p, WindowsFitModals& modals, const std::string& where,
+                          Findings& out) {
     DealToThePlayersTurn(p, modals, where, out, kFourPlayersSeed);
     const Game& g = p.root->game();
     auto* panel5 = p.root->Window().findChild<QLabel*>("Panel5");
@@ -633,7 +634,7 @@ void PlayToThePlayersTurn(Program& p, Modals& modals, const std::string& where, 
 
 // Game > Change/New Player, on which `name` signs in: the table is then the one that player's own
 // start shows, in its places and in its words.
-void ChangePlayer(Program& p, Modals& modals, const std::string& name, bool newPlayer,
+void ChangePlayer(Program& p, WindowsFitModals& modals, const std::string& name, bool newPlayer,
                   const std::string& where, Findings& table, Findings& out) {
     AnswerSignIn(modals, name);
     p.root->Menus().Commands().Run(1, 1);
@@ -746,7 +747,7 @@ class WindowsFitOnScreen : public testing::TestWithParam<ScreenCase> {
 
 TEST_P(WindowsFitOnScreen, EveryWindowAtEveryPlayerCount) {
     Findings found, beyondDesign;
-    Modals modals(found);
+    WindowsFitModals modals(found);
     AnswerSignIn(modals, "Ada");
     // The credits show after a click on the icon.
     modals.Answer("frmAbout", [&](QWidget* w) {
@@ -903,7 +904,7 @@ void CheckWindowSizes(Program& p, const std::vector<QSize>& sizes, const std::st
 
 // Options > Rules with `centers` center piles: the new game this starts is stopped as its deal
 // begins, by closing the program.
-void ChangeCenters(Program& p, Modals& modals, int centers) {
+void ChangeCenters(Program& p, WindowsFitModals& modals, int centers) {
     modals.Answer("frmRules", [centers](QWidget* w) {
         Button(w, ("optCenter_" + std::to_string(centers - 3)).c_str())->click();
         Button(w, "cmdSave")->click();
@@ -922,7 +923,7 @@ void ChangeCenters(Program& p, Modals& modals, int centers) {
 // turn, with the game's lines at their longest. Each table is read as in the test above.
 TEST_P(WindowsFitOnScreen, EveryWindowSizeThePlayerMakes) {
     Findings found, notRead;
-    Modals modals(found);
+    WindowsFitModals modals(found);
     AnswerSignIn(modals, "Ada");
     {
         const ScreenCase& screen = GetParam();
@@ -983,7 +984,7 @@ TEST(WindowsFit, TheAvatarStandsForTheNewCountOfPlayersDuringAGame) {
     SetScreen(QSize(640, 480));
     // The rest of a four-player table at 640 pixels is beyond its design.
     Findings found, beyondDesign;
-    Modals modals(beyondDesign);
+    WindowsFitModals modals(beyondDesign);
     AnswerSignIn(modals, "Ada");
     const std::string folder = home.path().toStdString() + "/Quorvane";
     const std::string where = "640x480 3 -> 4 players during a game";

@@ -66,24 +66,25 @@ void RecordingSounds::PlaySound(const std::string& path, bool wait) {
 }
 
 namespace {
-std::string Box(PileRow row, int index) {
+std::string HeadlessServicesBox(PileRow row, int index) {
     return std::to_string(static_cast<int>(row)) + "," + std::to_string(index);
 }
 }  // namespace
 
 void RecordingBoard::ShowCard(PileRow row, int index, i16 cardId, int kind) {
     if (!log_.enabled) return;
-    log_.Add("ShowCard " + Box(row, index) + " " + std::to_string(cardId) + " kind " +
-             std::to_string(kind));
+    log_.Add("ShowCard " + HeadlessServicesBox(row, index) + " " + std::to_string(cardId) +
+             " kind " + std::to_string(kind));
 }
 
 void RecordingBoard::HideCard(PileRow row, int index) {
-    if (log_.enabled) log_.Add("HideCard " + Box(row, index));
+    if (log_.enabled) log_.Add("HideCard " + HeadlessServicesBox(row, index));
 }
 
 void RecordingBoard::MoveCardAnim(PileRow fromRow, int fromIdx, PileRow toRow, int toIdx) {
     if (log_.enabled)
-        log_.Add("MoveCardAnim " + Box(fromRow, fromIdx) + " -> " + Box(toRow, toIdx));
+        log_.Add("MoveCardAnim " + HeadlessServicesBox(fromRow, fromIdx) + " -> " +
+                 HeadlessServicesBox(toRow, toIdx));
 }
 
 void RecordingBoard::EnableHumanPiles(bool flag, int fromPile, int toPile) {
@@ -96,7 +97,7 @@ void RecordingBoard::EnablePlayerPiles(bool flag) {
 }
 
 void RecordingBoard::EnableItem(PileRow row, int index) {
-    log_.Add("EnableItem " + Box(row, index));
+    log_.Add("EnableItem " + HeadlessServicesBox(row, index));
 }
 
 void RecordingBoard::SetMessage(int index, const std::string& text) {

@@ -76,7 +76,7 @@ QWidget* MainWindowOf() {
 }
 
 template <typename T>
-T* Shown(const char* name = nullptr) {
+T* AppMachineShown(const char* name = nullptr) {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         for (T* w : top->findChildren<T*>())
             if (w->isVisible() && (!name || w->objectName() == name)) return w;
@@ -446,7 +446,7 @@ void AppMachine::ChooseSlot(QWidget& dialog) {
 
 // The chat window's line typed and its Send button pressed.
 bool AppMachine::SendChat() {
-    auto* chat = Shown<QWidget>("frmChat");
+    auto* chat = AppMachineShown<QWidget>("frmChat");
     auto* line = chat ? chat->findChild<QLineEdit*>("Text2") : nullptr;
     auto* send = chat ? chat->findChild<QAbstractButton*>("Command1") : nullptr;
     if (!line || !send || !send->isEnabled()) return false;
@@ -471,7 +471,7 @@ void AppMachine::OpenOnTheirTurn() {
         return;
     }
     // The chat's title takes a right press: its pop-up offers Start and Stop Logging.
-    auto* chat = Shown<QWidget>("frmChat");
+    auto* chat = AppMachineShown<QWidget>("frmChat");
     auto* title = chat ? chat->findChild<QLabel*>("Label1") : nullptr;
     if (s_.open != "logging" || !title) return;
     QTest::mouseClick(title, Qt::RightButton);
@@ -526,7 +526,7 @@ bool AppMachine::OpenMenu(int menu) {
 bool AppMachine::MenuCommand(int menu, int row) {
     const Choosing choosing(choosing_);
     if (!OpenMenu(menu)) return false;
-    auto* list = Shown<FrmMenu>();
+    auto* list = AppMachineShown<FrmMenu>();
     if (!list || list->MenuNumber() != menu) return false;
     QListWidget* rows = list->List1();
     QListWidgetItem* item = rows->item(row);
@@ -602,9 +602,9 @@ void AppMachine::Act() {
         if (!s_.host) Shot("greeted");
     }
     // A new player's tutorial: this player leaves it at once.
-    if (QWidget* tutorial = Shown<QWidget>("frmTutorial"))
+    if (QWidget* tutorial = AppMachineShown<QWidget>("frmTutorial"))
         return Press(tutorial->findChild<QAbstractButton*>("cmdOK"));
-    auto* deal = Shown<QPushButton>("cmdDeal");
+    auto* deal = AppMachineShown<QPushButton>("cmdDeal");
     switch (step_) {
         case Step::Connect:
             if (Now() < connectAfter_) return;
