@@ -196,16 +196,98 @@ std::uint64_t GifColourTable(int flags) {
     return (flags & 0x80) != 0 ? 3u << ((flags & 7) + 1) : 0u;
 }
 
+// A picture's codes read as a decoder reads them, counting the pixels they give without keeping
+// them: only the length of each entry of the code table is kept.
+class GifCodes {
+  public:
+    explicit GifCodes(int minSize)
+        : minSize_(static_cast<unsigned>(minSize)), clear_(1u << minSize_), length_(4096) {
+        Clear();
+    }
+    // False when a code names no entry yet: the decoder cannot go on. Bytes after the end code
+    // are passed over.
+    bool Take(unsigned char byte) {
+        if (ended_) return true;
+        bits_ |= std::uint32_t{byte} << held_;
+        held_ += 8;
+        while (held_ >= size_ && !ended_) {
+            const unsigned code = bits_ & ((1u << size_) - 1);
+            bits_ >>= size_;
+            held_ -= size_;
+            if (!Code(code)) return false;
+        }
+        return true;
+    }
+    std::uint64_t Pixels() const { return pixels_; }
+
+  private:
+    void Clear() {
+        next_ = clear_ + 2;
+        size_ = minSize_ + 1;
+        prev_ = kNone;
+    }
+    std::uint32_t LengthOf(unsigned code) const { return code < clear_ ? 1 : length_[code]; }
+    bool Code(unsigned code) {
+        if (code == clear_) {
+            Clear();
+            return true;
+        }
+        if (code == clear_ + 1) {
+            ended_ = true;
+            return true;
+        }
+        if (prev_ == kNone) {
+            if (code >= clear_) return false;
+            ++pixels_;
+            prev_ = code;
+            return true;
+        }
+        if (code > next_ || (code == next_ && next_ >= length_.size())) return false;
+        pixels_ += code == next_ ? LengthOf(prev_) + 1 : LengthOf(code);
+        if (next_ < length_.size()) {
+            length_[next_++] = LengthOf(prev_) + 1;
+            if (next_ == (1u << size_) && size_ < 12) ++size_;
+        }
+        prev_ = code;
+        return true;
+    }
+
+    static constexpr unsigned kNone = ~0u;
+    const unsigned minSize_, clear_;
+    std::vector<std::uint32_t> length_;
+    unsigned next_ = 0, size_ = 0, prev_ = kNone;
+    std::uint32_t bits_ = 0;
+    unsigned held_ = 0;
+    bool ended_ = false;
+    std::uint64_t pixels_ = 0;
+};
+
+// A picture's data blocks, whose codes give each of its `pixels` pixels.
+bool GifPictureWhole(ByteStream& in, int minSize, std::uint64_t pixels) {
+    GifCodes codes(minSize);
+    bool readable = true;
+    for (;;) {
+        const int n = in.Get();
+        if (n < 0) return false;
+        if (n == 0) return readable && codes.Pixels() >= pixels;
+        const bool passed = in.Pass(static_cast<unsigned>(n), [&](const char* bytes, size_t k) {
+            for (size_t i = 0; i < k && readable; ++i)
+                readable = codes.Take(static_cast<unsigned char>(bytes[i]));
+        });
+        if (!passed) return false;
+    }
+}
+
 // After the header: the screen's colour table, then extensions and pictures, each picture of a
-// height and width and coded with 1 to 11 bits, up to the trailer (or the end of the file after
-// a whole picture, which decoders take as well).
+// height and width and coded with 1 to 11 bits whose codes give each of its pixels, up to the
+// trailer. Once a picture is whole, the end of the file, or a byte that begins nothing (a stray
+// zero before the trailer), ends it as the trailer does: decoders show it whole.
 bool GifWhole(ByteStream& in) {
     unsigned char screen[7];
     if (!in.Read(screen, sizeof screen) || !in.Skip(GifColourTable(screen[4]))) return false;
     int pictures = 0;
     for (;;) {
         const int b = in.Get();
-        if (b < 0 || b == 0x3B) return pictures > 0;
         if (b == 0x21) {
             if (in.Get() < 0 || !SkipGifBlocks(in)) return false;
         } else if (b == 0x2C) {
@@ -213,10 +295,12 @@ bool GifWhole(ByteStream& in) {
             if (!in.Read(d, sizeof d) || Le16(&d[4]) == 0 || Le16(&d[6]) == 0) return false;
             if (!in.Skip(GifColourTable(d[8]))) return false;
             const int codeSize = in.Get();
-            if (codeSize < 1 || codeSize > 11 || !SkipGifBlocks(in)) return false;
+            if (codeSize < 1 || codeSize > 11 ||
+                !GifPictureWhole(in, codeSize, std::uint64_t{Le16(&d[4])} * Le16(&d[6])))
+                return false;
             ++pictures;
         } else {
-            return false;
+            return pictures > 0;
         }
     }
 }
@@ -247,8 +331,11 @@ bool BmpWhole(ByteStream& in) {
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
     const std::uint64_t rows = static_cast<std::uint64_t>(height < 0 ? -height : height);
     const std::uint64_t row = (static_cast<std::uint64_t>(width) * bits + 31) / 32 * 4;
-    const bool plain = packing == 0 || packing == 3 || packing == 6;
-    return offset + (plain ? row * rows : packed) <= size;
+    const std::uint64_t room = size - offset;
+    // Rows counted by division: their product can pass the largest number and come round small.
+    if (packing == 0 || packing == 3 || packing == 6) return rows <= room / row;
+    // Packed rows: as many bytes as the header names, which it must name.
+    return packed > 0 && packed <= room;
 }
 
 }  // namespace

@@ -44,34 +44,41 @@ bool RenderFaces(QSvgRenderer& svg, DeckNaming naming, QImage& sheet) {
     return true;
 }
 
-// The size a cached picture is rendered at: the face sheet or a back of either card size.
-QSize RenderedSize(const QString& what, qreal dpr) {
-    const bool faces = what == "faces", small = what == "back-small";
-    const int w = faces ? kSheetWidth : small ? kSmallCardWidth : kCardWidth;
-    const int h = faces ? kSheetHeight : small ? kSmallCardHeight : kCardHeight;
-    return BlankImage(w, h, dpr).size();
+// The sum kept beside a cached picture: its bytes and the name they were written under, so that
+// another picture put in its place, whatever it shows and even another cached picture with its
+// sum, is not taken for it.
+QByteArray CacheSum(const QString& path, const std::string& bytes) {
+    QCryptographicHash sum(QCryptographicHash::Sha256);
+    sum.addData(QFileInfo(path).fileName().toUtf8());
+    sum.addData(QByteArrayView("\n"));
+    sum.addData(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return sum.result().toHex();
 }
 
-// Something is drawn within the rectangle: not every pixel is transparent.
-bool HoldsDrawing(const QImage& img, const QRect& area) {
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (qAlpha(img.pixel(x, y)) != 0) return true;
-    return false;
+QString SumPath(const QString& path) {
+    return path + ".sum";
 }
 
-// A cached picture is what it stands for: of the size it is rendered at, and a face sheet holds
-// a card in each of its 52 cells, a back a back. Another picture copied over it, or one left
-// blank, is rendered again.
-bool CachedPictureHolds(const QImage& img, const QString& what, qreal dpr) {
-    if (img.size() != RenderedSize(what, dpr)) return false;
-    if (what != "faces") return HoldsDrawing(img, img.rect());
-    for (int n = 1; n <= 52; ++n) {
-        const SheetCell c = CellOfCard(n);
-        const QRectF cell(c.x * dpr, c.y * dpr, kCardWidth * dpr, kCardHeight * dpr);
-        if (!HoldsDrawing(img, cell.toAlignedRect() & img.rect())) return false;
-    }
-    return true;
+// The cached picture as the game wrote it, else a null image: a picture is trusted only as what
+// was rendered, not for what it looks like.
+QImage ReadCached(const QString& path) {
+    const auto bytes = ReadWholeFile(path.toStdString());
+    const auto sum = ReadWholeFile(SumPath(path).toStdString());
+    if (!bytes || !sum || QByteArray::fromStdString(*sum) != CacheSum(path, *bytes)) return {};
+    return QImage::fromData(QByteArrayView(bytes->data(), static_cast<qsizetype>(bytes->size())),
+                            "PNG");
+}
+
+// Each file written in one step, the picture before its sum: a stop between the two leaves a
+// sum that does not match, and the picture is rendered again.
+void WriteCached(const QString& path, const QImage& img) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !img.save(&buffer, "PNG")) return;
+    const std::string bytes = png.toStdString();
+    if (WriteFileAtomically(path.toStdString(), bytes, nullptr))
+        WriteFileAtomically(SumPath(path).toStdString(), CacheSum(path, bytes).toStdString(),
+                            nullptr);
 }
 
 bool RenderBack(QSvgRenderer& svg, DeckNaming naming, QImage& back) {
@@ -98,8 +105,8 @@ QString ClsDll::CachePath(int index, const QString& what, qreal dpr) const {
 QImage ClsDll::Render(int index, const QString& what, qreal dpr) {
     if (index < 0 || index >= GetDecksQuantity()) return {};
     const QString cached = CachePath(index, what, dpr);
-    QImage img;
-    if (img.load(cached, "PNG") && CachedPictureHolds(img, what, dpr)) {
+    QImage img = ReadCached(cached);
+    if (!img.isNull()) {
         img.setDevicePixelRatio(dpr);
         return img;
     }
@@ -117,12 +124,8 @@ QImage ClsDll::Render(int index, const QString& what, qreal dpr) {
         ok = RenderBack(svg, naming, img);
     }
     if (!ok) return {};
-    // Written in one step: a picture cut short by a stop half-way would load as a part.
     QDir().mkpath(cacheFolder_);
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (buffer.open(QIODevice::WriteOnly) && img.save(&buffer, "PNG"))
-        WriteFileAtomically(cached.toStdString(), png.toStdString(), nullptr);
+    WriteCached(cached, img);
     return img;
 }
 

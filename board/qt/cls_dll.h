@@ -2,7 +2,9 @@
 // The door to the card decks the desktop has installed: how many face decks and backs there are,
 // a deck's 52 faces as one face sheet in the built-in sheet's layout, and a deck's back at both
 // card sizes with its main colour. Decks are rendered from their SVG files once and kept in a
-// cache folder, so choosing a deck again, or starting the program, does not render again.
+// cache folder, so choosing a deck again, or starting the program, does not render again. Each
+// cached picture keeps the sum of what was written beside it ("<picture>.sum"): one that differs
+// from it is rendered again, without a word.
 #include <QImage>
 #include <QString>
 #include <vector>

@@ -9,6 +9,7 @@
 #include "board/qt/board_shell.h"
 #include "board/qt/cls_dll.h"
 #include "board/qt/table_view.h"
+#include "engine/sound_files.h"
 #include "mainwindow/cards_flow.h"
 #include "mainwindow/close_guard.h"
 #include "mainwindow/command_gate.h"
@@ -56,6 +57,9 @@ AppRoot::AppRoot(std::string appFolder) : appFolder_(std::move(appFolder)) {
     services_.sounds = &sounds_;
     services_.media = &media_;
     media_.damaged = [this](const std::string& path) { MendDamagedMedia(path); };
+    media_.ownFile = [this](const std::string& path) {
+        return ShippedSoundOf(appFolder_, path).value_or(path);
+    };
     services_.status = &status_;
     services_.net = &net_;
     services_.records = &records_;

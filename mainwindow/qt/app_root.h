@@ -114,6 +114,8 @@ class AppRoot {
     void TellDamagedFiles(ShippedCopies& shipped);
     // A picture or sound found damaged while the program runs, told and mended.
     void MendDamagedMedia(const std::string& path);
+    void TellDamageFound(const std::vector<std::string>& backgroundsBefore,
+                         const std::string& text);
     void FollowBackgrounds(const std::vector<std::string>& before);
     void ConnectDealButton();
     void DealClicked();
@@ -137,6 +139,13 @@ class AppRoot {
     std::string appFolder_;
     // The game's own copies of its files, which damaged ones are mended from.
     std::string shippedFolder_;
+    // The damage found while the program runs and not yet told: the box comes once the handler
+    // that found it has returned, with everything it found.
+    struct DamageFound {
+        std::vector<std::string> backgroundsBefore;
+        std::string text;
+    };
+    std::optional<DamageFound> damageFound_;
     Game game_;
     MainWindowState state_;
     BoardLooks looks_;

@@ -8,5 +8,6 @@ bool QtMediaCheck::PictureWhole(const std::string& path) const {
 }
 
 bool QtMediaCheck::SoundWhole(const std::string& path) const {
-    return WaveFileWhole(path);
+    const std::string own = ownFile(path);
+    return WaveFileWhole(path) && (own == path || WaveFileWhole(own));
 }

@@ -1,8 +1,11 @@
 #pragma once
-// Shared set-up of the fuzz targets: a dealt game with no window, and the parts of a position
-// that a refused line must leave as they were.
+// Shared set-up of the fuzz targets: a dealt game with no window, the parts of a position that a
+// refused line must leave as they were, and a file for the checks that read one.
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -43,6 +46,26 @@ inline bool SamePosition(const Game& a, const Game& b) {
 
 inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
+}
+
+// The bytes written to a file of the run's own, for the checks that read a file; its path. The
+// file lies in memory where the machine has such a folder (a hundred times as many runs), and
+// goes when the run ends.
+inline const std::string& InScratchFile(std::string_view bytes) {
+    static const std::string path = [] {
+        char inMemory[] = "/dev/shm/quorvane_fuzz_XXXXXX", onDisk[] = "/tmp/quorvane_fuzz_XXXXXX";
+        int fd = mkstemp(inMemory);
+        char* name = inMemory;
+        if (fd < 0) fd = mkstemp(name = onDisk);
+        if (fd < 0) Fail("no scratch file");
+        close(fd);
+        static std::string made = name;
+        std::atexit([] { unlink(made.c_str()); });
+        return made;
+    }();
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return path;
 }
 
 }  // namespace fuzz

@@ -16,6 +16,7 @@
 #include "engine/snapshot_codec.h"
 #include "net/net_avatars.h"
 #include "platform/file_util.h"
+#include "platform/little_endian.h"
 #include "platform/record_file.h"
 #include "records/comment_file.h"
 #include "records/high_score_record.h"
@@ -136,6 +137,25 @@ void Spoil(const std::string& kind, const std::string& path, size_t cutAt) {
     std::string junk(fs::file_size(path), '\0');
     for (char& c : junk) c = static_cast<char>(bytes());
     ASSERT_TRUE(WriteFileAtomically(path, junk, nullptr));
+}
+
+void SpoilMiddle(const std::string& path) {
+    std::string b = ReadWholeFile(path).value();
+    ASSERT_GT(b.size(), 64u) << path;
+    const size_t half = b.size() / 2;
+    if (b.starts_with("\xFF\xD8") || b.starts_with("GIF")) {
+        std::fill(b.begin() + static_cast<std::ptrdiff_t>(half), b.end(), '\0');
+    } else if (b.starts_with("\x89PNG")) {
+        b[half] = static_cast<char>(b[half] ^ 0x5A);
+    } else if (b.starts_with("BM")) {
+        const std::uint32_t height = Le32(b, 22) * 2;
+        for (size_t i = 0; i < 4; ++i) b[22 + i] = static_cast<char>(height >> (8 * i));
+    } else {
+        const size_t data = b.find("data", 12);
+        ASSERT_TRUE(b.starts_with("RIFF") && data != std::string::npos) << path;
+        b.replace(data, 4, "junk");
+    }
+    ASSERT_TRUE(WriteFileAtomically(path, b, nullptr));
 }
 
 void SpoilText(const std::string& path, size_t size, long n, size_t offset) {

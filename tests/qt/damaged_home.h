@@ -38,6 +38,10 @@ struct PreparedHome {
 // Applies a kind of damage other than kSpoilt: "cut" ends the file at byte `cutAt`; random bytes
 // keep its size.
 void Spoil(const std::string& kind, const std::string& path, size_t cutAt);
+// Damage in the middle of a picture or sound, at its size, that its decoder cannot show or play
+// whole: a JPEG's or GIF's second half zeroed, a byte of a PNG's middle chunk changed, a BMP made
+// twice as high as its rows, a WAV's sound chunk renamed (so that it has none).
+void SpoilMiddle(const std::string& path);
 // A control byte at `offset` of record `n` (records of `size` bytes).
 void SpoilText(const std::string& path, size_t size, long n, size_t offset);
 

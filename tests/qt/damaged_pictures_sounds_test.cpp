@@ -16,6 +16,7 @@
 #include "board/qt/qt_board.h"
 #include "board/qt/table_view.h"
 #include "mainwindow/command_gate.h"
+#include "mainwindow/qt/menu_bar_panel.h"
 #include "mainwindow/qt/menu_controller.h"
 #include "platform/file_util.h"
 #include "platform/gif_writer.h"
@@ -196,6 +197,10 @@ TEST(DamagedFiles, PicturesAreNeverShownBlank) {
         DamagedPicturesSoundsShipped("backgrounds/GameBoard.gif", true, SpoilPng),
         DamagedPicturesSoundsShipped("Icons/Wink.gif", true, SpoilGif),
         DamagedPicturesSoundsShipped("Data/PMS/Brivo1.png", true, SpoilPng),
+        // Damage in the middle, the header whole.
+        DamagedPicturesSoundsShipped("Avatars/Ruun.jpg", true, SpoilMiddle),
+        DamagedPicturesSoundsShipped("Icons/Angry.gif", true, SpoilMiddle),
+        DamagedPicturesSoundsShipped("Data/PMS/Brivo2.png", true, SpoilMiddle),
         Added("Avatars/Mine.jpg", true, HalfOf("Avatars/Ruun.jpg"), SpoilJpeg),
         // The players' choices follow their pictures in the list.
         Added("backgrounds/Mine.jpg", true, HalfOf("backgrounds/Slate.jpg"), SpoilJpeg,
@@ -222,9 +227,15 @@ TEST(DamagedFiles, EveryPictureFormatTheFoldersTakeIsChecked) {
               "Data/Prefs.sav"),
         Added("backgrounds/Mine.bmp", true, 0, SpoilBmp, ListBackgrounds, ShowsWalnut,
               "Data/Prefs.sav"),
+        // Damage in the middle, the header whole.
+        Added("Avatars/Middle.jpg", true, 0, SpoilMiddle),
+        Added("Avatars/Middle.gif", true, 0, SpoilMiddle),
+        Added("Avatars/Middle.bmp", true, 0, SpoilMiddle),
     };
     RunDamagedFiles(home.path().toStdString(), files, [](const std::string& folder) {
-        for (const char* rel : {"Avatars/Mine.gif", "Avatars/Mine.BMP"})
+        fs::copy_file(JoinPath(folder, "Avatars/Ruun.jpg"), JoinPath(folder, "Avatars/Middle.jpg"));
+        for (const char* rel :
+             {"Avatars/Mine.gif", "Avatars/Mine.BMP", "Avatars/Middle.gif", "Avatars/Middle.bmp"})
             WriteAs(JoinPath(folder, "Avatars/Ruun.jpg"), JoinPath(folder, rel));
         for (const char* rel : {"backgrounds/Mine.gif", "backgrounds/Mine.bmp"})
             WriteAs(JoinPath(folder, "backgrounds/Slate.jpg"), JoinPath(folder, rel));
@@ -241,9 +252,13 @@ TEST(DamagedFiles, SoundsAreNeverPlayedAsNoise) {
         DamagedPicturesSoundsShipped("Data/snd105.wav", false, SpoilWave),
         DamagedPicturesSoundsShipped("Data/PMS/Brivo/Hello_Brivo.pmw", false, SpoilWave),
         Added("Sounds/Mine.wav", false, HalfOf("Sounds/slap.wav"), SpoilWave),
+        // A sound with no sound chunk.
+        DamagedPicturesSoundsShipped("Data/snd110.wav", false, SpoilMiddle),
+        Added("Sounds/Middle.wav", false, HalfOf("Sounds/slap.wav"), SpoilMiddle),
     };
     RunDamagedFiles(home.path().toStdString(), files, [](const std::string& folder) {
         fs::copy_file(JoinPath(folder, "Sounds/slap.wav"), JoinPath(folder, "Sounds/Mine.wav"));
+        fs::copy_file(JoinPath(folder, "Sounds/slap.wav"), JoinPath(folder, "Sounds/Middle.wav"));
     });
 }
 
@@ -292,9 +307,10 @@ TEST(DamagedFiles, ADesktopCardDeckThatCannotBeDrawnGivesWayToTheGamesOwn) {
 }
 
 // The pictures a desktop deck is rendered into are cached beside the player's other caches: one
-// that cannot be read whole (or is gone), or that reads whole but is not what it stands for (of
-// another size, or a face sheet with a card missing), is rendered again and cached anew, without
-// a word, and the deck is drawn as before.
+// that cannot be read whole (or is gone), or that reads whole but is not what the game wrote (of
+// another size, a face sheet with a card missing, a picture of the right size painted white,
+// nearly clear or in another deck's colours), is rendered again and cached anew, without a word,
+// and the deck is drawn as before.
 TEST(DamagedFiles, ADesktopDecksCachedPictureThatCannotBeReadIsRenderedAgain) {
     TestApp();
     QTemporaryDir home;
@@ -325,8 +341,26 @@ TEST(DamagedFiles, ADesktopDecksCachedPictureThatCannotBeReadIsRenderedAgain) {
     // the place of the next (the small back over the face sheet, the sheet over the large back,
     // the large back over the small one), and the face sheet with the four of hearts blank.
     const std::string kAnother = "another cached picture", kBlankCard = "a card left blank";
+    // Pictures of the right size, each pixel drawn: white, at 1% of its opacity, and another
+    // deck's (its colours turned).
+    const std::map<std::string, std::function<void(QImage&)>> repainted = {
+        {"white", [](QImage& img) { img.fill(Qt::white); }},
+        {"nearly clear",
+         [](QImage& img) {
+             img = img.convertToFormat(QImage::Format_ARGB32);
+             for (int y = 0; y < img.height(); ++y)
+                 for (int x = 0; x < img.width(); ++x)
+                     img.setPixel(x, y, (img.pixel(x, y) & 0xFFFFFF) | 0x03000000u);
+         }},
+        {"another deck's",
+         [](QImage& img) {
+             img = img.convertToFormat(QImage::Format_ARGB32);
+             img.invertPixels(QImage::InvertRgb);
+         }},
+    };
     std::vector<std::string> kinds(std::begin(kKinds), std::end(kKinds));
     kinds.insert(kinds.end(), {kAnother, kBlankCard});
+    for (const auto& [kind, paint] : repainted) kinds.push_back(kind);
     for (const std::string& kind : kinds) {
         SCOPED_TRACE(kind);
         for (size_t i = 0; i < cached.size(); ++i) {
@@ -342,6 +376,10 @@ TEST(DamagedFiles, ADesktopDecksCachedPictureThatCannotBeReadIsRenderedAgain) {
                 p.fillRect(heart.x, heart.y, kCardWidth, kCardHeight, Qt::transparent);
                 p.end();
                 ASSERT_TRUE(sheet.save(QString::fromStdString(path), "PNG"));
+            } else if (const auto paint = repainted.find(kind); paint != repainted.end()) {
+                QImage img(QString::fromStdString(path));
+                paint->second(img);
+                ASSERT_TRUE(img.save(QString::fromStdString(path), "PNG"));
             } else if (kind == kSpoilt) {
                 SpoilPng(path);
             } else {
@@ -376,6 +414,27 @@ DamagedFile Shown(DamagedFile file, std::function<void(ProgramRun&)> show) {
     return file;
 }
 
+// The pointer comes onto the menu bar, which plays its sound the first time.
+void OntoTheMenuBar(ProgramRun& run) {
+    MenuReveal* reveal = run.root->Window().findChild<MenuReveal*>();
+    ASSERT_NE(reveal, nullptr);
+    QTest::mouseMove(reveal, reveal->rect().center());
+    ASSERT_TRUE(run.root->Menus().BarShown());
+    QTest::mouseMove(run.root->Menus().Bar(), QPoint(60, 8));
+}
+
+// A shipped sound the game plays under a second name, "Data/~<id>.tmp": told and mended under
+// its own, and the second name plays the game's own copy.
+DamagedFile PlayedAs(const char* rel, const char* played) {
+    DamagedFile file = DamagedPicturesSoundsShipped(rel, false, SpoilWave);
+    file.check = [rel, played](ProgramRun&, const std::string& folder, const std::string&) {
+        OwnAndWhole(folder, rel, false);
+        EXPECT_EQ(ReadWholeFile(JoinPath(folder, played)),
+                  ReadWholeFile(JoinPath(StagedProgramFolder(), rel)));
+    };
+    return file;
+}
+
 }  // namespace
 
 // A picture or sound damaged after the start's checks, then shown or played as a player does:
@@ -399,6 +458,7 @@ TEST(DamagedFiles, APictureOrSoundDamagedWhileTheProgramRunsIsToldWhenItIsUsed) 
               [](ProgramRun& run) { run.root->Menus().Commands().Run(menu::kHelp, 8); }),
         Shown(DamagedPicturesSoundsShipped("Sounds/IntroB.wav", false, SpoilWave),
               Keys(Qt::Key_Home)),
+        Shown(PlayedAs("Data/snd106.wav", "Data/~106.tmp"), OntoTheMenuBar),
     };
     RunDamagedWhileRunning(home.path().toStdString(), files, [](const std::string& folder) {
         WriteAs(JoinPath(folder, "backgrounds/Slate.jpg"),

@@ -46,6 +46,24 @@ bool Has(const std::vector<std::string>& names, const char* name) {
 
 const char* kNoTips = "That the TIPOFDAY.TXT file was not found?";
 const char* kInstall = "The game's files need installing again.";
+const char* kMiddle = "damaged in its middle";
+const char* kShown = " cannot be shown whole";
+const char* kPlayed = " cannot be played whole";
+
+// The box of a picture or sound whose game's copy is damaged too.
+std::string SetAside(const std::string& what, const char* whole) {
+    const std::string rel = what.substr(what.find(' ', 4) + 1);
+    return what + whole +
+           ", and the game's own copy of it is damaged too, so it cannot be mended: it is set "
+           "aside. " +
+           kInstall + " The damaged file is kept as " + rel + ".damaged.";
+}
+
+std::function<void(ProgramRun&, const std::string&)> Gone(const char* rel) {
+    return [rel](ProgramRun&, const std::string& folder) {
+        EXPECT_FALSE(fs::exists(JoinPath(folder, rel)));
+    };
+}
 
 }  // namespace
 
@@ -108,6 +126,18 @@ TEST(DamagedFiles, AFileWhoseGamesCopyIsDamagedTooIsToldOnceAndNeverShown) {
          [](ProgramRun&, const std::string& folder) {
              EXPECT_FALSE(fs::exists(JoinPath(folder, "Avatars/Ruun.jpg")));
          }},
+        // The game's copy of each format of picture and sound damaged in its middle.
+        {"Icons/Angry.gif", "cut", kMiddle, 200, SetAside("The picture Icons/Angry.gif", kShown),
+         Gone("Icons/Angry.gif")},
+        {"Data/PMS/Brivo3.png", "random bytes", kMiddle, 0,
+         SetAside("The picture Data/PMS/Brivo3.png", kShown), Gone("Data/PMS/Brivo3.png")},
+        {"Avatars/Tessik.jpg", "random bytes", kMiddle, 0,
+         SetAside("The picture Avatars/Tessik.jpg", kShown), Gone("Avatars/Tessik.jpg")},
+        {"Data/snd111.wav", "cut", kMiddle, 30, SetAside("The sound Data/snd111.wav", kPlayed),
+         Gone("Data/snd111.wav")},
+        {"Data/PMS/Brivo/Hello_Brivo.pmw", "random bytes", kMiddle, 0,
+         SetAside("The sound Data/PMS/Brivo/Hello_Brivo.pmw", kPlayed),
+         Gone("Data/PMS/Brivo/Hello_Brivo.pmw")},
         // Record 11, the computer players' best side run, with a control byte in both copies.
         {"Data/scores.ran", "one bad record", "one bad record", 0,
          std::string("record 11 (its name is not text) is lost. With it goes the computer "
@@ -128,6 +158,8 @@ TEST(DamagedFiles, AFileWhoseGamesCopyIsDamagedTooIsToldOnceAndNeverShown) {
             const std::string path = JoinPath(where, c.rel);
             if (std::string(kind) == kSpoilt)
                 SpoilText(path, ScoreRecord::kSize, 11, 2);
+            else if (std::string(kind) == kMiddle)
+                SpoilMiddle(path);
             else
                 Spoil(kind, path, c.cutAt);
         }
@@ -150,6 +182,24 @@ TEST(DamagedFiles, AFileWhoseGamesCopyIsDamagedTooIsToldOnceAndNeverShown) {
             EXPECT_EQ(ReadWholeFile(JoinPath(folder, std::string(c.rel) + ".damaged")),
                       damaged && !damaged->empty() ? damaged : std::nullopt);
             EXPECT_FALSE(fs::exists(JoinPath(folder, std::string(c.rel) + ".damaged2")));
+        }
+        // The game's copy of a file the folder no longer holds damaged otherwise: told again,
+        // once.
+        if (!fs::exists(JoinPath(folder, c.rel))) {
+            SCOPED_TRACE("the game's copy changed");
+            const std::string own = JoinPath(staged, c.rel);
+            fs::resize_file(own, fs::file_size(own) - 1);
+            for (int start = 3; start <= 4; ++start) {
+                ProgramRun run;
+                ASSERT_TRUE(run.Start(folder, staged));
+                QApplication::processEvents();
+                EXPECT_EQ(run.BoxesWith(std::string("The game's own copy of ") + c.rel +
+                                        " is damaged, so it cannot be put in the game's folder. " +
+                                        kInstall),
+                          start == 3 ? 1 : 0);
+                EXPECT_EQ(run.BoxesWith(c.rel), start == 3 ? 1 : 0);
+                run.Close();
+            }
         }
         if (::testing::Test::HasFailure()) return;
     }

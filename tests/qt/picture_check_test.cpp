@@ -98,3 +98,66 @@ TEST(PictureCheck, TakesEveryWholePictureAndNoneCutShortWithoutDecodingIt) {
         EXPECT_FALSE(PictureWhole(path));
     }
 }
+
+namespace {
+
+// The codes packed as a GIF packs them, low bits first, `width` bits each, in one data block.
+std::string CodeBlock(std::initializer_list<unsigned> codes, int width) {
+    std::string packed;
+    unsigned bits = 0, held = 0;
+    for (unsigned code : codes) {
+        bits |= code << held;
+        for (held += width; held >= 8; held -= 8, bits >>= 8)
+            packed += static_cast<char>(bits & 0xFF);
+    }
+    if (held > 0) packed += static_cast<char>(bits & 0xFF);
+    return static_cast<char>(packed.size()) + packed + '\0';
+}
+
+}  // namespace
+
+// What a decoder shows whole is whole, whatever stands after it; what it cannot show whole (a
+// picture whose codes give fewer pixels than it has, or none, rows past the file's end) is not.
+TEST(PictureCheck, APictureIsDamagedWhenItCannotBeShownWhole) {
+    TestApp();
+    QTemporaryDir dir;
+    const std::string gif = Gif(1);
+    const size_t image = 13 + 3 * (2u << (gif[10] & 7));  // after the colour table
+    ASSERT_EQ(gif[image], '\x2C');
+    const size_t codes = image + 10;  // the smallest code's size; the data blocks follow
+    const int size = gif[codes];
+    const unsigned clear = 1u << size;
+    const std::string head = gif.substr(0, codes + 1);
+    std::string taller = Written(Sample(), "BMP");
+    taller[22] = static_cast<char>(31);  // 31 rows where the file holds 30
+    std::string packed = Written(Sample(QImage::Format_Indexed8), "BMP");
+    packed[30] = 1;  // rows packed as runs, of a size the header does not give
+    packed[34] = packed[35] = packed[36] = packed[37] = 0;
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool whole;
+    } cases[] = {
+        {"GIF with a stray zero before its trailer", gif.substr(0, gif.size() - 1) + '\0' + ';',
+         true},
+        {"GIF with stray zeros and no trailer", gif.substr(0, gif.size() - 1) + "\0\0", true},
+        {"GIF with no picture", gif.substr(0, image) + ';', false},
+        {"GIF whose picture has no codes", head + '\0' + ';', false},
+        {"GIF whose codes end at once", head + CodeBlock({clear, clear + 1}, size + 1) + ';',
+         false},
+        // Two pixels, then a code the table does not hold yet.
+        {"GIF with a code out of its table",
+         head + CodeBlock({clear, 0, clear + 9, clear + 1}, size + 1) + ';', false},
+        {"GIF with a stray byte before its picture",
+         gif.substr(0, image) + '\0' + gif.substr(image), false},
+        {"BMP whose rows run past the file", taller, false},
+        {"BMP of packed rows of no size", packed, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.filePath("picture").toStdString();
+        ASSERT_TRUE(WriteFileAtomically(path, c.bytes, nullptr));
+        EXPECT_EQ(PictureLooksWhole(path), c.whole);
+        EXPECT_EQ(PictureWhole(path), c.whole);
+    }
+}
