@@ -71,6 +71,14 @@ std::optional<std::uint64_t> ReadableFileSize(const std::string& path) {
     return static_cast<std::uint64_t>(st.st_size);
 }
 
+std::optional<std::string> ReadListFile(const std::string& path, std::uint64_t most) {
+    const auto size = ReadableFileSize(path);
+    if (!size || *size > most) return std::nullopt;
+    auto bytes = ReadFileRange(path, 0, static_cast<size_t>(most) + 1);
+    if (!bytes || bytes->size() > most) return std::nullopt;
+    return bytes;
+}
+
 namespace {
 
 bool WriteAll(int fd, const std::string& bytes) {

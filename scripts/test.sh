@@ -34,7 +34,7 @@ CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDe
   -DQUORVANE_FUZZ=ON -DQUORVANE_CORE_ONLY=ON -DQUORVANE_BENCHMARKS=OFF -DQUORVANE_WERROR=ON >/dev/null
 cmake --build build/fuzz -j"$jobs"
 scratch="$(mktemp -d)"
-for target in framing dispatch deck recover records; do
+for target in framing dispatch deck recover records lists; do
   mkdir -p "$scratch/$target"
   if ! build/fuzz/tests/fuzz/fuzz_"$target" -max_total_time=12 -rss_limit_mb=2048 \
     -artifact_prefix="$scratch/" "$scratch/$target" tests/fuzz/corpus/"$target" \
