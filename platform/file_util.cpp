@@ -74,9 +74,8 @@ std::optional<std::uint64_t> ReadableFileSize(const std::string& path) {
 std::optional<std::string> ReadListFile(const std::string& path, std::uint64_t most) {
     const auto size = ReadableFileSize(path);
     if (!size || *size > most) return std::nullopt;
-    auto bytes = ReadFileRange(path, 0, static_cast<size_t>(most) + 1);
-    if (!bytes || bytes->size() > most) return std::nullopt;
-    return bytes;
+    // A file grown since is read only as far as it was.
+    return ReadFileRange(path, 0, static_cast<size_t>(*size));
 }
 
 namespace {

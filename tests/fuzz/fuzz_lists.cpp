@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include "fuzz_support.h"
 #include "platform/file_util.h"
@@ -24,9 +26,14 @@ namespace {
 struct Scratch {
     fs::path path;
     Scratch() {
-        char name[] = "/tmp/fuzz_lists.XXXXXX";
-        if (!::mkdtemp(name)) fuzz::Fail("no scratch folder");
-        path = name;
+        // In memory where the machine has it: the lists are written as the program writes them,
+        // flushed to disk, which on a disk would be most of each run.
+        std::string pattern = fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+        pattern += "/fuzz_lists.XXXXXX";
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back(0);
+        if (!::mkdtemp(name.data())) fuzz::Fail("no scratch folder");
+        path = name.data();
     }
     ~Scratch() {
         std::error_code ec;
@@ -39,9 +46,11 @@ const fs::path& Root() {
     return root.path;
 }
 
+// Written plainly: a run's scratch files need not survive the machine going down.
 void Put(const fs::path& path, const std::string& bytes) {
-    if (!WriteFileAtomically(path.string(), bytes, nullptr))
-        fuzz::Fail("cannot write " + path.string());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    if (!out.flush()) fuzz::Fail("cannot write " + path.string());
 }
 
 std::string Read(const fs::path& path) {
