@@ -53,6 +53,10 @@ void ReadOrDefault(const std::string& appFolder, OpponentRecord& opp, PmsRecord&
                   " will play without remarks or sounds.";
 }
 
+bool AvatarThere(const std::string& appFolder, const std::string& file) {
+    return IsPlainFileName(file) && FindInFolder(appFolder, "Avatars", file).has_value();
+}
+
 // The seat's comment file can be spoken from: there, with a line that is whole. A missing one
 // is noted in `warning`, and so is one damaged since start-up mended it.
 bool CommentFileUsable(const std::string& appFolder, const std::string& set, std::string& warning) {
@@ -137,6 +141,11 @@ std::string LoadPersonality(Game& g, int opp, int mode, BoardPort* board) {
     LoadSounds(g, r, pms, mode);
     const std::string ownAvatar = Trim(pms.DefaultAvatar);
     if (IsBlank(r.Avatar)) r.Avatar = ownAvatar;
+    if (r.Avatar != ownAvatar && !AvatarThere(g.AppFolder, r.Avatar)) {
+        warning += std::string(warning.empty() ? "" : "\n\n") + "The picture Avatars/" + r.Avatar +
+                   " is missing, so " + r.Name + "'s own picture is shown.";
+        r.Avatar = ownAvatar;
+    }
     g.DefaultAvatar = ownAvatar;
     g.QuietComp = VbBool(r.CommentFile == kNoComments);
 
@@ -174,6 +183,7 @@ std::string ApplyOpponentSeats(Game& g, std::array<SeatRecord, 4>& seats, BoardP
         if (!w.empty()) {
             seats[seat].Name = g.Opp[seat].Name;
             seats[seat].Comments = g.Opp[seat].CommentFile;
+            seats[seat].Avatar = g.Opp[seat].Avatar;
         }
         if (!w.empty() && warning.find(w) == std::string::npos)
             warning += (warning.empty() ? "" : "\n\n") + w;

@@ -71,6 +71,13 @@ std::optional<std::uint64_t> ReadableFileSize(const std::string& path) {
     return static_cast<std::uint64_t>(st.st_size);
 }
 
+std::optional<std::string> ReadListFile(const std::string& path, std::uint64_t most) {
+    const auto size = ReadableFileSize(path);
+    if (!size || *size > most) return std::nullopt;
+    // A file grown since is read only as far as it was.
+    return ReadFileRange(path, 0, static_cast<size_t>(*size));
+}
+
 namespace {
 
 bool WriteAll(int fd, const std::string& bytes) {

@@ -19,6 +19,9 @@ std::optional<std::string> ReadFileRange(const std::string& path, std::uint64_t 
                                          size_t length);
 // The size of a regular file that can be opened for reading; nullopt otherwise.
 std::optional<std::uint64_t> ReadableFileSize(const std::string& path);
+// A list the program keeps for itself: the whole of a regular file of at most `most` bytes, or
+// nothing (a larger one is no list the program wrote, and is never read into memory).
+std::optional<std::string> ReadListFile(const std::string& path, std::uint64_t most);
 
 // Replaces the file's contents in one step: the bytes go to a temporary file beside it, are
 // flushed to disk and renamed over the target. On failure the old file is untouched and

@@ -20,7 +20,9 @@ struct Entry {
 
 std::optional<std::vector<Entry>> ReadList(
     const std::string& listPath, const std::function<bool(const std::string&)>& mayReplace) {
-    const auto bytes = ReadWholeFile(listPath);
+    // A line for each file of a set, each two names long.
+    constexpr std::uint64_t kMostListBytes = 64 * 1024;
+    const auto bytes = ReadListFile(listPath, kMostListBytes);
     if (!bytes || bytes->empty() || bytes->back() != '\n') return std::nullopt;
     std::vector<Entry> entries;
     size_t from = 0;
@@ -79,16 +81,35 @@ bool WriteFilesTogether(const std::string& listPath, const std::vector<FileBytes
     return true;
 }
 
-bool FinishFilesTogether(const std::string& listPath,
-                         const std::function<bool(const std::string& name)>& mayReplace) {
-    if (!FileExists(listPath)) return false;
+LeftSet FinishFilesTogether(
+    const std::string& listPath, const std::function<bool(const std::string& name)>& mayReplace,
+    const std::function<bool(const std::string& name, const std::string& temporary)>& whole) {
+    LeftSet left;
+    if (!FileExists(listPath)) return left;
     const auto entries = ReadList(listPath, mayReplace);
     const fs::path folder = fs::path(listPath).parent_path();
+    std::vector<Entry> waiting;
     std::error_code ec;
-    if (entries)
-        for (const Entry& e : *entries)
-            if (fs::exists(folder / e.temporary, ec))
-                fs::rename(folder / e.temporary, folder / e.file, ec);
+    for (const Entry& e : entries.value_or(std::vector<Entry>{})) {
+        const fs::path tmp = folder / e.temporary;
+        const fs::file_status st = fs::symlink_status(tmp, ec);
+        if (!fs::exists(st)) {
+            left.partlyPlaced = true;
+            continue;
+        }
+        waiting.push_back(e);
+        // A disk that failed after the list was written can leave a temporary that is not what
+        // was written; a link would put the file elsewhere.
+        if (!fs::is_regular_file(st) || !whole(e.file, tmp.string()))
+            left.damaged.push_back(e.file);
+    }
+    for (const Entry& e : waiting) {
+        if (left.damaged.empty())
+            fs::rename(folder / e.temporary, folder / e.file, ec);
+        else
+            fs::remove(folder / e.temporary, ec);
+    }
     std::remove(listPath.c_str());
-    return entries.has_value();
+    left.finished = entries.has_value() && left.damaged.empty();
+    return left;
 }

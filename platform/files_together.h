@@ -22,9 +22,21 @@ struct FileBytes {
 bool WriteFilesTogether(const std::string& listPath, const std::vector<FileBytes>& files,
                         std::string* failed, std::string* error);
 
+// What a start made of a set a stopped run left.
+struct LeftSet {
+    bool finished = false;  // its temporaries took their files' places
+    // The files (by name) whose temporaries are no sound copy of them: the set was dropped, its
+    // temporaries removed and the files they were to replace left as they were.
+    std::vector<std::string> damaged;
+    bool partlyPlaced = false;  // some of its files had taken their places before the stop
+};
+
 // Finishes what a set written at `listPath` left when the program was stopped after its list was
 // written: the temporaries it names that are still there take their files' places, in order,
 // and the list goes. `mayReplace` says which files (by name) a list may replace: a list that names
-// another, or is not one, is not followed and goes. True when a set was finished.
-bool FinishFilesTogether(const std::string& listPath,
-                         const std::function<bool(const std::string& name)>& mayReplace);
+// another, or is not one, is not followed and goes. Before anything is replaced, each temporary
+// still there must be a file of its own (not a link) that `whole` finds a sound copy of the file
+// it stands for (by name); one that is not drops the set.
+LeftSet FinishFilesTogether(
+    const std::string& listPath, const std::function<bool(const std::string& name)>& mayReplace,
+    const std::function<bool(const std::string& name, const std::string& temporary)>& whole);

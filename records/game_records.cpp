@@ -6,6 +6,7 @@
 #include "platform/file_util.h"
 #include "platform/record_file.h"
 #include "platform/vb_strings.h"
+#include "records/save_slot_checks.h"
 #include "shared/prefs_record.h"
 #include "shared/record_io.h"
 
@@ -60,6 +61,12 @@ bool GameRecords::ReadRecordAt(SnapshotFile file, int slot, GameStateRecord& out
 
 bool GameRecords::WriteRecordAt(SnapshotFile file, int slot, const GameStateRecord& rec,
                                 std::string* error) {
+    // A position is kept only as the next read will take it: one it would call damaged is a
+    // fault of the game's, never written over a sound record.
+    if (const std::string damage = SavedGameDamage(rec, true); !damage.empty()) {
+        if (error) *error = "The position would not read back whole: " + damage + ".";
+        return false;
+    }
     return WriteRecord(RecordFile(PathOf(file), GameStateRecord::kSize), slot, rec, error);
 }
 
@@ -138,7 +145,7 @@ bool GameRecords::TempMovesFile(bool open, std::string* error) {
     GameStateRecord first;
     ReadRecordAt(SnapshotFile::MoveHistory, 1, first);
     std::string why;
-    if (!WriteRecordAt(SnapshotFile::MoveHistory, 1, first, &why)) {
+    if (!WriteRecord(RecordFile(MoveFilePath(), GameStateRecord::kSize), 1, first, &why)) {
         g.TempMovesOpen = VbFalse;
         if (error)
             *error = "The move history file " + MoveFilePath() + " cannot be written: " + why;

@@ -33,7 +33,7 @@ void GameRecords::SaveGameEnd() {
     std::string failed, error;
     bool ok = true;
     for (const HighScoreEntry& run : runs)
-        ok = ok && lists.Enter(run, g.PlayerName, TodayDayCount(), &failed, &error);
+        ok = ok && lists.StatsHigh(run, g.PlayerName, TodayDayCount(), &failed, &error);
     std::vector<FileBytes> files;
     if (ok) files = lists.Changed();
     if (ok && profile_.PlayerRecNum >= 2) {

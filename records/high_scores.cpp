@@ -81,8 +81,8 @@ bool HighScoreFiles::Load(bool scores, std::string* failed, std::string* error) 
     return true;
 }
 
-bool HighScoreFiles::Enter(const HighScoreEntry& run, const std::string& playerName, double today,
-                           std::string* failed, std::string* error) {
+bool HighScoreFiles::StatsHigh(const HighScoreEntry& run, const std::string& playerName,
+                               double today, std::string* failed, std::string* error) {
     if (!Load(run.computer, failed, error)) return false;
     if (run.computer) {
         if (!BeatsMachineRecord(*scores_, run)) return true;

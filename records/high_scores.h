@@ -37,8 +37,8 @@ class HighScoreFiles {
     // Enters a new all-time run (the player's under `playerName`, the computer's as "Brivo" once
     // it beats the machine-wide record) dated `today`. False, with the file in `failed` and
     // `error`, when a file could not be read; nothing is entered then.
-    bool Enter(const HighScoreEntry& run, const std::string& playerName, double today,
-               std::string* failed, std::string* error);
+    bool StatsHigh(const HighScoreEntry& run, const std::string& playerName, double today,
+                   std::string* failed, std::string* error);
     // The files the runs changed, with their new bytes: the high-score file, then the statistics
     // file.
     std::vector<FileBytes> Changed() const;

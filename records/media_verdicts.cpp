@@ -10,6 +10,9 @@
 namespace {
 
 constexpr const char* kHead = "Quorvane pictures and sounds found whole, v1";
+// A line is a file's size, time and name (4096 bytes at most): room for tens of thousands of the
+// player's pictures and sounds. A larger list is forgotten and every file checked again.
+constexpr std::uint64_t kMostListBytes = 4u << 20;
 
 // What follows the list's lines: the check sum of every line above it.
 std::string SumLine(const std::string& body) {
@@ -29,7 +32,7 @@ bool TakeNumber(std::string_view& line, Number& n) {
 
 MediaVerdicts::MediaVerdicts(std::string appFolder)
     : path_(JoinPath(appFolder, "Data/checked.lst")), folder_(std::move(appFolder)) {
-    const std::string bytes = ReadWholeFile(path_).value_or("");
+    const std::string bytes = ReadListFile(path_, kMostListBytes).value_or("");
     const size_t sumAt = bytes.rfind("sum ");
     if (sumAt == std::string::npos) return;
     const std::string body = bytes.substr(0, sumAt);

@@ -25,6 +25,7 @@ struct ProfileSurroundings {
     bool netGameSetUp = false;  // an Internet game is set up or connected
     int backgroundCount = 0;    // pictures in the backgrounds folder
     int defaultBackground = 0;  // the default picture's place in that list, 0 when absent
+    int deckCount = 0;          // the desktop's installed card decks
 };
 
 // The table's looks decided from the working values (ApplyDisplayPrefs).

@@ -164,7 +164,10 @@ bool Profiles::ApplyPlayerPrefs(int recNum) {
     if (recNum <= static_cast<int>(all->size())) p = (*all)[static_cast<size_t>(recNum - 1)];
     const RecordBuffer asRead = Encoded(p);
     std::vector<std::string> told;
-    CorrectProfile(p, {appFolder_, env.lowColour, env.screenWidthTw, env.screenHeightTw}, &told);
+    CorrectProfile(p,
+                   {appFolder_, env.lowColour, env.screenWidthTw, env.screenHeightTw,
+                    env.backgroundCount, env.deckCount},
+                   &told);
     const bool mayWrite = TellCorrections(recNum, p.Seats[0].Name, told);
     const WorkingPrefs w = WorkingFromRecord(p);
     ps_.PlayerPrefs = p;

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr const char* kListRel = "Data/damaged_install.lst";
+// A line for each of the game's own files at most, each well under a kilobyte.
+constexpr std::uint64_t kMostListBytes = 1u << 20;
 
 std::string LowerExtension(const std::string& rel) {
     const size_t dot = rel.rfind('.');
@@ -74,7 +76,7 @@ std::string ShippedCopies::Stamp(const std::string& rel) const {
 void ShippedCopies::Load() {
     if (loaded_) return;
     loaded_ = true;
-    const auto bytes = ReadWholeFile(JoinPath(app_, kListRel));
+    const auto bytes = ReadListFile(JoinPath(app_, kListRel), kMostListBytes);
     if (!bytes) return;
     size_t from = 0;
     while (from < bytes->size()) {

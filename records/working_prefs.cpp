@@ -106,18 +106,18 @@ void CorrectLooks(PrefsRecord& p, const PrefsEnvironment& env, Corrector& fix) {
         fix.Set(p.DeckColor, env.lowColour ? kDeckColorLowColour : kDeckColorHighColour,
                 "DeckColor");
     fix.Range(p.FontSize, kMinFontSize, kMaxFontSize, 12, "FontSize", "the labels' font size");
-    if (p.BackgroundChoice < 0)
-        fix.Told(p.BackgroundChoice, 0, "BackgroundChoice", "the background's number");
+    // Past the pictures comes the plain mat (count + 1).
+    fix.Range(p.BackgroundChoice, 0, env.backgroundCount + 1, 0, "BackgroundChoice",
+              "the background's number");
     fix.Range(p.SpeedLevel, 0, 5, 2, "SpeedLevel", "the computer's speed", SpeedShown);
     if (std::find(std::begin(kAnimationSpeeds), std::end(kAnimationSpeeds), p.AnimationSpeed) ==
         std::end(kAnimationSpeeds))
         fix.Told(p.AnimationSpeed, 45, "AnimationSpeed", "the card-animation step");
     fix.Range(p.SoundMode, 0, 2, 0, "SoundMode", "the sound level", SoundModeWord);
     fix.Range(p.CardSoundSet, 0, 1, 0, "CardSoundSet", "the card sound set", CardSoundWord);
-    // A deck or back beyond those installed here is kept: the board shows the built-in ones for
-    // this run, and the choice comes back on a machine that has the deck.
-    if (p.FaceDeck < 0) fix.Told(p.FaceDeck, 6, "FaceDeck", "the card faces' number");
-    if (p.BackStyle < 0) fix.Told(p.BackStyle, 0, "BackStyle", "the card backs' number");
+    // 6 is the game's own faces, 7 and up the installed decks; back 0 the plain one.
+    fix.Range(p.FaceDeck, 0, 6 + env.deckCount, 6, "FaceDeck", "the card faces' number");
+    fix.Range(p.BackStyle, 0, env.deckCount, 0, "BackStyle", "the card backs' number");
     if (p.MenuStyle != 0) fix.Set(p.MenuStyle, VbTrue, "MenuStyle");
 }
 

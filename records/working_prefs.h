@@ -52,6 +52,8 @@ struct PrefsEnvironment {
     bool lowColour = false;  // a screen of fewer than 16 bits per pixel
     i32 screenWidthTw = 0;
     i32 screenHeightTw = 0;
+    int backgroundCount = 0;  // the pictures a background choice picks from
+    int deckCount = 0;        // the desktop's installed decks, each with its faces and its back
 };
 
 // The default plain-back colours (0xBBGGRR, as the record stores colours).

@@ -73,7 +73,7 @@ fuzz() {
   build/fuzz/tests/fuzz/fuzz_"$1" -max_total_time=12 -rss_limit_mb=2048 \
     -artifact_prefix="$scratch/" "$scratch/$1" tests/fuzz/corpus/"$1" >"$scratch/$1.log" 2>&1
 }
-targets=(framing dispatch deck recover records pictures sounds)
+targets=(framing dispatch deck recover records pictures sounds lists)
 for ((first = 0; first < ${#targets[@]}; first += jobs)); do
   running=()
   for target in "${targets[@]:first:jobs}"; do

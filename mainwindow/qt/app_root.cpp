@@ -36,13 +36,13 @@
 #include "net/qt/internet_game.h"
 #include "net/qt/net_windows.h"
 #include "platform/file_util.h"
-#include "platform/files_together.h"
 #include "platform/program_folder.h"
 #include "platform/qt/picture_check.h"
 #include "records/background_choices.h"
 #include "records/file_checks.h"
 #include "records/file_mending.h"
 #include "records/folder_lists.h"
+#include "records/game_end_left.h"
 #include "records/profiles.h"
 #include "records/qt/records_windows.h"
 #include "records/qt/settings_windows.h"
@@ -275,10 +275,10 @@ bool AppRoot::Start(const std::vector<std::string>& args, const std::string& sta
     const bool existedBefore = std::filesystem::exists(appFolder_);
     if (!ClaimProgramFolder(lock_, appFolder_, dialogs_)) return false;
     // Only now that no other copy can be writing here: a game's end whose files were being
-    // written together when a run stopped is finished (its temporaries would otherwise go as
-    // unfinished writes); then what a run that did not end in order left, the move history of
-    // its last turn among it, is never read.
-    FinishFilesTogether(JoinPath(appFolder_, kGameEndList), IsGameEndFile);
+    // written together when a run stopped is finished, or dropped when a file of it is damaged
+    // (its temporaries would otherwise go as unfinished writes); then what a run that did not
+    // end in order left, the move history of its last turn among it, is never read.
+    const std::optional<std::string> gameEndDropped = FinishLeftGameEnd(appFolder_, stagedFolder);
     RemoveUnfinishedWritesOfTheGame(appFolder_);
     RemoveUnfinishedWritesOfTheGame(ClsDll::DefaultCacheFolder().toStdString());
     RemoveTemporaryFiles(appFolder_);
@@ -286,6 +286,7 @@ bool AppRoot::Start(const std::vector<std::string>& args, const std::string& sta
     // (a kill, the session ending) completes once start-up has read the profile, as during the
     // rest of start-up, so that nothing unread is written over the player's files.
     HandlerScope starting(state_);
+    if (gameEndDropped) dialogs_.MsgBox(*gameEndDropped, mb::Exclamation, startup_text::kTitle);
     shippedFolder_ = stagedFolder;
     recordsWindows_->SetStagedFolder(stagedFolder);
     keys_->SetShippedFolder(stagedFolder);

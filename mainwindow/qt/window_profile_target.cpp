@@ -25,6 +25,7 @@ ProfileSurroundings WindowProfileTarget::Surroundings() const {
     s.netGameSetUp = g.NetConnected != 0;
     s.backgroundCount = p_.looks.BackgroundCount;
     s.defaultBackground = DefaultBackgroundIndex(p_.looks.BackgroundFiles);
+    s.deckCount = ClsDll::Installed().GetDecksQuantity();
     return s;
 }
 

@@ -69,13 +69,16 @@ TEST(FilesTogether, AFileThatCannotBeWrittenLeavesThemAllAsTheyWere) {
 // Stopped after its list was written, the set is finished by the next start: each temporary still
 // there takes its file's place, whichever renames had been done; stopped before, nothing is
 // followed (its temporaries are unfinished writes, which the start removes with the others). A
-// list that is not one, or names a file it may not replace, is not followed either.
+// list that is not one, or names a file it may not replace, is not followed either. A temporary
+// that is not a sound copy of its file, or is a link to a file elsewhere, drops the whole set:
+// every temporary goes and the files stay as they were.
 TEST(FilesTogether, WhatAStopLeftIsFinishedOnlyOnceTheListIsWhole) {
     const struct {
         const char* what;
         size_t renamed;  // renames done before the stop
         std::string list;
         bool finished;
+        std::string spoilt = "";  // b.ran's temporary: "damaged", or "link" to a file elsewhere
     } cases[] = {
         {"stopped before any rename", 0, "", true},
         {"stopped after one rename", 1, "", true},
@@ -84,6 +87,8 @@ TEST(FilesTogether, WhatAStopLeftIsFinishedOnlyOnceTheListIsWhole) {
         {"a list cut short", 0, "cut", false},
         {"a list naming a file of the player's", 0, "Prefs.sav", false},
         {"a list naming a file in another folder", 0, "../Prefs.sav", false},
+        {"a temporary damaged", 0, "", false, "damaged"},
+        {"a temporary linked elsewhere", 0, "", false, "link"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -96,6 +101,13 @@ TEST(FilesTogether, WhatAStopLeftIsFinishedOnlyOnceTheListIsWhole) {
                     fs::path(f.path).filename().string() + "\n";
         }
         for (size_t i = 0; i < c.renamed; ++i) fs::rename(temporaries[i], t.Path(t.names[i]));
+        const std::string elsewhere = t.folder.File("elsewhere.ran");
+        if (c.spoilt == "damaged") WriteFileAtomically(temporaries[1], "bad b.ran", nullptr);
+        if (c.spoilt == "link") {
+            WriteFileAtomically(elsewhere, "nnnb.ran", nullptr);
+            fs::remove(temporaries[1]);
+            fs::create_symlink(elsewhere, temporaries[1]);
+        }
         if (c.list == "cut") text.pop_back();
         if (c.list == "Prefs.sav" || c.list == "../Prefs.sav") {
             const std::string bad = c.list;
@@ -106,12 +118,22 @@ TEST(FilesTogether, WhatAStopLeftIsFinishedOnlyOnceTheListIsWhole) {
             ASSERT_TRUE(WriteFileAtomically(t.list, text, nullptr));
         }
 
-        EXPECT_EQ(FinishFilesTogether(t.list, ThreeFiles::Ours), c.finished);
+        const LeftSet left = FinishFilesTogether(
+            t.list, ThreeFiles::Ours, [](const std::string& name, const std::string& temporary) {
+                return ReadWholeFile(temporary) == "nnn" + name;
+            });
+        EXPECT_EQ(left.finished, c.finished);
+        EXPECT_EQ(left.damaged, c.spoilt.empty() ? std::vector<std::string>{}
+                                                 : std::vector<std::string>{"b.ran"});
         EXPECT_FALSE(fs::exists(t.list));
         const std::vector<std::string> done = {"nnna.ran", "nnnb.ran", "nnnc.sav"};
         const std::vector<std::string> old = {"old a.ran", "old b.ran", "old c.sav"};
         EXPECT_EQ(t.Contents(), c.finished || c.renamed == 3 ? done : old);
-        EXPECT_EQ(RemoveUnfinishedWrites(t.folder.path(), {".ran", ".sav"}),
-                  c.finished ? 0 : static_cast<int>(temporaries.size() - c.renamed));
+        EXPECT_EQ(
+            RemoveUnfinishedWrites(t.folder.path(), {".ran", ".sav"}),
+            c.finished || !c.spoilt.empty() ? 0 : static_cast<int>(temporaries.size() - c.renamed));
+        if (c.spoilt == "link") {
+            EXPECT_EQ(ReadWholeFile(elsewhere), "nnnb.ran");
+        }
     }
 }

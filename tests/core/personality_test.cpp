@@ -89,6 +89,8 @@ TEST(Personality, FieldsNeverWrittenCountAsBlank) {
     };
     for (const Case& c : cases) {
         PersonalitySeats s;
+        // A picture of the Avatars folder is kept.
+        ASSERT_TRUE(WriteFileAtomically(s.folder.File("Avatars/Mine.jpg"), "a picture", nullptr));
         s.Seat(2) = SeatRecord{c.name, c.avatar, "Default Personality", 1, 0};
         SeatToOpp(s.g, 2, s.Seat(2));
         LoadPersonality(s.g, 2, 2, nullptr);
@@ -153,6 +155,7 @@ TEST(Personality, FallsBackForMissingOrUnsafeNamesAndFiles) {
         EXPECT_EQ(o.Comments[27], std::string(c.becomes) + " line27");
     }
     PersonalitySeats s;
+    ASSERT_TRUE(WriteFileAtomically(s.folder.File("Avatars/Own.jpg"), "a picture", nullptr));
     s.Seat(1) = SeatRecord{"Tessik", "Own.jpg", "Default Personality", 2, 1};
     SeatToOpp(s.g, 1, s.Seat(1));
     LoadPersonality(s.g, 1, 1, nullptr);

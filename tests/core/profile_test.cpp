@@ -49,6 +49,12 @@ TEST(ProfileLoad, EveryBadStoredValueIsCorrectedAndWrittenBack) {
         {"face deck -3", [](P& p) { p.FaceDeck = -3; }, [](const P& p) { return p.FaceDeck; }, 6},
         {"an installed deck is kept", [](P& p) { p.FaceDeck = 9; },
          [](const P& p) { return p.FaceDeck; }, 9},
+        {"a deck this machine lacks", [](P& p) { p.FaceDeck = 10; },
+         [](const P& p) { return p.FaceDeck; }, 6},
+        {"an installed deck's back is kept", [](P& p) { p.BackStyle = 3; },
+         [](const P& p) { return p.BackStyle; }, 3},
+        {"a back this machine lacks", [](P& p) { p.BackStyle = 4; },
+         [](const P& p) { return p.BackStyle; }, 0},
         {"back style -1", [](P& p) { p.BackStyle = -1; }, [](const P& p) { return p.BackStyle; },
          0},
         {"background -5", [](P& p) { p.BackgroundChoice = -5; },
@@ -76,6 +82,7 @@ TEST(ProfileLoad, EveryBadStoredValueIsCorrectedAndWrittenBack) {
     };
     for (const BadValue& c : cases) {
         ProfileFolder f("Ann", {"Ann"});
+        f.target.env.deckCount = 3;  // faces 7 to 9, backs 1 to 3
         f.Edit(2, c.store);
         ASSERT_TRUE(f.profiles.Get_Players()) << c.what;
         EXPECT_EQ(c.read(f.state.PlayerPrefs), c.expected) << c.what;

@@ -109,3 +109,26 @@ TEST(RestoreCommand, ListsOnlySlotsWithAGameAndHonoursCancel) {
     EXPECT_TRUE(c.shown.boxes[11].enabled);
     EXPECT_TRUE(c.shown.autoSaveTicked);
 }
+
+// A position the next read would call damaged (here a card both in the used pile and in the
+// player's hand) is never written: the automatic save keeps what it held, and the player is
+// told why it could not be saved.
+TEST(SaveCommand, APositionThatWouldNotReadBackWholeIsNotWritten) {
+    Commands c;
+    ASSERT_TRUE(c.records.AutoSaveSlots());
+    const GameStateRecord before = c.Stored(save_slot::kLatest);
+    int slot = kFirstHandSlot;
+    while (c.g.HumanCards[kId][slot] == 0) ++slot;
+    ++c.g.UsedCount;
+    c.g.UsedPile[kId][c.g.UsedCount] = c.g.HumanCards[kId][slot];
+    c.g.UsedPile[kRank][c.g.UsedCount] = c.g.HumanCards[kRank][slot];
+    EXPECT_FALSE(c.records.AutoSaveSlots());
+    EXPECT_EQ(c.Stored(save_slot::kLatest).UsedCount, before.UsedCount);
+    EXPECT_EQ(c.h.dialogs.lastTitle, "AutoSave");
+    EXPECT_NE(
+        c.h.dialogs.lastText.find("The position would not read back whole: player 1 hand: "
+                                  "card " +
+                                  std::to_string(c.g.HumanCards[kId][slot]) + " is in two places."),
+        std::string::npos)
+        << c.h.dialogs.lastText;
+}

@@ -212,7 +212,7 @@ bool Enter(const ScoreFiles& f, const HighScoreEntry& run, const std::string& na
            std::string* error = nullptr) {
     HighScoreFiles lists(f.folder.path());
     std::string failed;
-    return lists.Enter(run, name, today, &failed, error) &&
+    return lists.StatsHigh(run, name, today, &failed, error) &&
            WriteFilesTogether(f.folder.File(kGameEndList), lists.Changed(), &failed, error);
 }
 

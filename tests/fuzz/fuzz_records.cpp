@@ -40,14 +40,15 @@ bool In(int v, int lo, int hi) {
 }
 
 void CheckCorrected(PrefsRecord rec) {
-    const PrefsEnvironment env{"/nonexistent-quorvane", false, 19200, 14400};
+    const PrefsEnvironment env{"/nonexistent-quorvane", false, 19200, 14400, 3, 2};
     CorrectProfile(rec, env);
     const WorkingPrefs w = WorkingFromRecord(rec);
     bool ok = In(w.NumPlayers, 2, 4) && In(w.NumCenters, 3, 4) &&
               (w.NumPlayers == 2 || w.NumCenters == 4) && In(w.FontSize, 6, 36) &&
               In(w.SpeedLevel, 0, 5) && In(w.SoundMode, 0, 2) && In(w.CardSoundSet, 0, 1) &&
-              w.FaceDeck >= 0 && w.BackStyle >= 0 && w.BackgroundChoice >= 0 &&
-              In(w.ForcedCards, 0, 7) && w.AnimationSpeed > 0 && w.DeckColor != 0 &&
+              In(w.FaceDeck, 0, 6 + env.deckCount) && In(w.BackStyle, 0, env.deckCount) &&
+              In(w.BackgroundChoice, 0, env.backgroundCount + 1) && In(w.ForcedCards, 0, 7) &&
+              w.AnimationSpeed > 0 && w.DeckColor != 0 &&
               In(w.HoldLeft, 0, env.screenWidthTw - 1) && In(w.HoldTop, 0, env.screenHeightTw - 1);
     for (int s = 1; s <= 3; ++s)
         ok = ok && !rec.Seats[s].Name.empty() && In(rec.Seats[s].Level, 0, 2) &&

@@ -16,6 +16,7 @@
 #include "platform/file_util.h"
 #include "records/record_list.h"
 #include "shared/prefs_record.h"
+#include "tests/qt/damaged_home.h"
 #include "tests/qt/program_run.h"
 #include "tests/qt/qt_test_app.h"
 
@@ -114,4 +115,54 @@ TEST(ProfileRanges, EveryValueOutOfRangeIsToldOnceWithWhatItBecame) {
     ASSERT_TRUE(again.Start(folder));
     EXPECT_EQ(again.BoxesWith("out of range"), 0);
     EXPECT_FALSE(fs::exists(prefs + ".damaged2"));
+}
+
+// Values above what this machine has (backgrounds, installed decks and their backs) and a seat's
+// picture that names no file of the Avatars folder: each is told once, with what took its place,
+// the table shows that, and the record keeps it.
+TEST(ProfileRanges, ChoicesOfPicturesThisMachineLacksAreToldOnceAndCorrected) {
+    TestApp();
+    QTemporaryDir home, config, share;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    // No deck installed for the player alone.
+    const DesktopFolders desktop;
+    qputenv("XDG_DATA_HOME", share.path().toUtf8());
+    const std::string folder = home.path().toStdString() + "/Home";
+    {
+        ProgramRun first;
+        first.OnWindow("frmWelcome", SignInAda);
+        ASSERT_TRUE(first.Start(folder));
+    }
+    const std::string prefs = JoinPath(folder, "Data/Prefs.sav");
+    auto records = ReadAllRecords<PrefsRecord>(prefs);
+    ASSERT_TRUE(records && records->size() == 2);
+    for (PrefsRecord& p : *records) p.Seats[1].Avatar = "q8#Zk!w.jpg";
+    PrefsRecord& ada = (*records)[1];
+    ada.BackgroundChoice = 999;
+    ada.FaceDeck = 999;
+    ada.BackStyle = 999;
+    ASSERT_TRUE(WriteAllRecords(prefs, *records));
+
+    ProgramRun run;
+    ASSERT_TRUE(run.Start(folder));
+    ASSERT_EQ(run.BoxesWith("Ada's profile held values out of range"), 1);
+    for (const char* told : {"the background's number was 999 and is now 0",
+                             "the card faces' number was 999 and is now 6",
+                             "the card backs' number was 999 and is now 0"})
+        EXPECT_EQ(run.BoxesWith(told), 1) << told;
+    EXPECT_EQ(run.BoxesWith("The picture Avatars/q8#Zk!w.jpg is missing, so Brivo's own picture "
+                            "is shown."),
+              1);
+    Game& g = run.root->CurrentGame();
+    EXPECT_EQ(g.Opp[1].Avatar, "Brivo.jpg");
+    run.Close();
+
+    const PrefsRecord kept = ReadAllRecords<PrefsRecord>(prefs)->at(1);
+    EXPECT_EQ(kept.BackgroundChoice, 0);
+    EXPECT_EQ(kept.FaceDeck, 6);
+    EXPECT_EQ(kept.BackStyle, 0);
+    EXPECT_EQ(kept.Seats[1].Avatar, "Brivo.jpg");
+    ProgramRun again;
+    ASSERT_TRUE(again.Start(folder));
+    EXPECT_TRUE(again.boxes.empty()) << again.boxes.front().text;
 }
