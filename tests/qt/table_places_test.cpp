@@ -469,8 +469,14 @@ TEST(TableAt800Start, TheCaptionsStandClearOfTheNoticeInALowerWindow) {
         run.root->Window().resize(run.root->Window().width(), height);
         QTest::qWait(20);
         ASSERT_EQ(table.height(), height);
-        EXPECT_EQ(shown("lblRules"), QRect(555, 191, 88, 13));
-        EXPECT_EQ(shown("lblLevel"), QRect(555, 204, 82, 13));
+        // Beside the empty notice line, and there still while a notice of two lines shows and
+        // once it has gone: the line counts with its whole box whether or not it holds a text.
+        for (const char* text : {"", "Opponent has\nbeen informed.", ""}) {
+            run.root->Board().board->SetMessage(0, text);
+            QApplication::processEvents();
+            EXPECT_EQ(shown("lblRules"), QRect(555, 191, 88, 13)) << text;
+            EXPECT_EQ(shown("lblLevel"), QRect(555, 204, 82, 13)) << text;
+        }
         for (const char* caption : {"lblRules", "lblLevel"})
             EXPECT_FALSE(shown(caption).intersects(notice)) << caption;
     }
