@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/avatar_fit.h"
 #include "board/clear_box.h"
@@ -118,7 +119,12 @@ class TableLayout {
 
     void InitSideStack();
     void PlaceSideStack(int Base, std::string_view row);
+    // The bands show from the deal's turning up of the side piles (or a table laid out again)
+    // to the next reset, each as its depth index says.
     void ShowSideStack(const Game& g, bool Flag);
+    // Every player's band as its depth index says now: shapes index + 1 to the group's top while
+    // the bands show, none otherwise. Returns the boxes of the shapes shown or hidden by it.
+    std::vector<BoxRect> FollowSideStack(const Game& g);
     void SizeSideStack(int First, int Last);
     void PlaceHoldImage();
     void SetHoldPicture();
@@ -149,6 +155,9 @@ class TableLayout {
     void Show_PlayerNames(const Game& g);
     // The height the layout gives the information line (Label9(1)) before a text needs more.
     double InfoLabelHeight() const;
+    // The height the board draws that line at for a text that needs no more: the height above,
+    // or the room under the line where that is less.
+    double InfoLineHeight() const;
     void Show_CenterPiles();
 
     void Scale_Form(int Mode, int Step);
@@ -263,7 +272,6 @@ class TableLayout {
     bool CenterRowLowForSmallCards() const;
     void MoveCenterRowDown(double by);
     void SetCardVars(bool small);
-    void ShowShapeGroup(int base, int shapeIndex, bool flag);
     bool Narrow() const { return ScreenWidth <= kNarrowTwips; }
     bool Wide() const { return ScreenWidth >= kWideTwips; }
     int ScreenWidthPx() const { return TwipsToPixels(ScreenWidth); }
@@ -271,6 +279,8 @@ class TableLayout {
     FormModel form_;
     LabelNames labelNames_;
     LayoutRequests requests_;
+    // The depth bands show (between a deal's turning up and the next reset).
+    bool sideBandsShown_ = false;
     bool laidOut_ = false;
     // The avatar picture's size, for fitting it again into a box that a display change moved.
     int avatarPictureW_ = 0, avatarPictureH_ = 0;

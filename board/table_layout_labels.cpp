@@ -98,13 +98,23 @@ double TableLayout::InfoLabelRoom() const {
     return bottom - info.Top;
 }
 
-// Where the player's side-pile band lies beside the information line's box, the line ends 2
-// before the band at its deepest and grows down beside it.
+double TableLayout::InfoLineHeight() const {
+    return std::min(InfoLabelHeight(), InfoLabelRoom());
+}
+
+// Where the player's side-pile band lies beside the information line as the board draws it, the
+// line ends 2 before the band at its deepest and grows down beside it. A band under the line's
+// foot leaves it its width where the room above the band holds two lines (the notice's two, 34
+// high): a line narrowed by its designed height (2 players, 3 centers, 1024 pixels: 50 from 345
+// against the band at 392, where it is drawn 45 high) wrapped its longer texts in 192 of its 260
+// pixels. Less room (26 above the band at 819 pixels with four centers) would shrink every longer
+// text: there the line takes the room beside the band.
 void TableLayout::KeepInfoBeforeBand() {
     ControlGeom& info = Ctl("Label9", 1);
     const ControlGeom& band = Ctl("Stack", 1);
-    const bool onBand =
-        band.Top < info.Top + InfoLabelHeight() && band.Left < info.Left + info.Width;
+    const double drawn = InfoLineHeight();
+    const double height = drawn >= table_design::kNoticeLabel.Height ? drawn : InfoLabelHeight();
+    const bool onBand = band.Top < info.Top + height && band.Left < info.Left + info.Width;
     if (onBand && band.Top + band.Height > info.Top) info.Width = band.Left - kInfoGap - info.Left;
 }
 

@@ -25,8 +25,8 @@ void TableLayout::Reset_Table(const Game& g) {
         Set_PileCoords();
         Place_PlayerAreas();
     }
-    for (int s = 1; s <= 100; ++s)
-        if (form_.IsLoaded("Stack", s)) Ctl("Stack", s).Visible = false;
+    sideBandsShown_ = false;
+    FollowSideStack(g);
     if (undo) return;  // the restored position redraws the rows
 
     for (int slot = 1; slot <= 10; ++slot) Ctl("Picture7", slot).Enabled = false;

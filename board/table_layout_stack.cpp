@@ -30,19 +30,30 @@ static i16 OppSideShape(const Game& g, int k) {
 }
 
 void TableLayout::ShowSideStack(const Game& g, bool Flag) {
-    if (g.CurSideShape == 99) return;  // no deal yet
-    if (Player3Loaded) ShowShapeGroup(75, OppSideShape(g, 2), Flag);
-    if (Player4Loaded) ShowShapeGroup(100, OppSideShape(g, 3), Flag);
-    ShowShapeGroup(50, OppSideShape(g, 1), Flag);
-    ShowShapeGroup(25, g.HumanSideShape, Flag);
+    sideBandsShown_ = Flag;
+    FollowSideStack(g);
 }
 
-// Shapes index + 1 to base. An index from a bad side-pile size is held inside the group, so
-// it never reaches into another player's band.
-void TableLayout::ShowShapeGroup(int base, int shapeIndex, bool flag) {
-    const int from = std::clamp(shapeIndex, base - 25, base) + 1;
-    for (int s = base; s >= from; --s)
-        if (form_.IsLoaded("Stack", s)) Ctl("Stack", s).Visible = flag;
+// An index from a bad side-pile size is held inside its group, so it never reaches into another
+// player's band.
+std::vector<BoxRect> TableLayout::FollowSideStack(const Game& g) {
+    const bool shown = sideBandsShown_ && g.CurSideShape != 99;  // 99: no deal yet
+    const int index[] = {g.HumanSideShape, OppSideShape(g, 1), OppSideShape(g, 2),
+                         OppSideShape(g, 3)};
+    std::vector<BoxRect> changed;
+    for (int player = 0; player < kMaxPlayers; ++player) {
+        const int base = 25 * (player + 1);
+        const int first = std::clamp(index[player], base - 25, base) + 1;
+        for (int s = base - 24; s <= base; ++s) {
+            if (!form_.IsLoaded("Stack", s)) continue;
+            ControlGeom& shape = Ctl("Stack", s);
+            const bool visible = shown && s >= first;
+            if (shape.Visible == visible) continue;
+            shape.Visible = visible;
+            changed.push_back({shape.Left, shape.Top, shape.Width, shape.Height});
+        }
+    }
+    return changed;
 }
 
 void TableLayout::SizeSideStack(int First, int Last) {

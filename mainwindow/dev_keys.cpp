@@ -5,7 +5,9 @@
 
 namespace {
 
-void SideToTwo(Game& g, SidePile& side, i16& count) {
+// `base` is the last depth shape of the pile's player (25, 50, 75 or 100): the band goes down to
+// the one card left beneath the top, as if the cards between had been played.
+void SideToTwo(Game& g, SidePile& side, i16& count, i16& shape, int base) {
     if (count <= 2) return;
     for (int i = 2; i < count; ++i) {
         if (g.UsedCount >= kMaxCards) return;
@@ -20,6 +22,7 @@ void SideToTwo(Game& g, SidePile& side, i16& count) {
         if (count != 2) side[row][count] = 0;
     }
     count = 2;
+    shape = static_cast<i16>(base - 1);
 }
 
 }  // namespace
@@ -38,14 +41,14 @@ DevKey Picture7KeyAction(int keyCode, bool shift, bool ctrl, bool alt) {
 }
 
 void HumanSideToTwo(Game& g) {
-    SideToTwo(g, g.HumanSide, g.HumanSideCount);
+    SideToTwo(g, g.HumanSide, g.HumanSideCount, g.HumanSideShape, 25);
 }
 
 void OppSideToTwo(Game& g) {
     if (g.WorkingOpp != 0) {
-        SideToTwo(g, g.CurSide, g.CurSideCount);
+        SideToTwo(g, g.CurSide, g.CurSideCount, g.CurSideShape, 25 * (g.WorkingOpp + 1));
         return;
     }
     OpponentRecord& r = g.Opp[1];
-    SideToTwo(g, r.Side, r.SideCount);
+    SideToTwo(g, r.Side, r.SideCount, r.SideShape, 50);
 }

@@ -14,7 +14,8 @@ enum class DevKey { None, HumanSideToTwo, OppSideToTwo, OwnAddress, HostAddress,
 DevKey Picture7KeyAction(int keyCode, bool shift, bool ctrl, bool alt);
 
 // Leaves the side pile with its bottom card and its top; the cards between go to the used pile,
-// so every card of the game stays in play. The human's, or the opponent's whose cards are in
-// the working copy (the first opponent's record when none is).
+// so every card of the game stays in play, and the pile's depth index follows its one card
+// beneath. The human's, or the opponent's whose cards are in the working copy (the first
+// opponent's record when none is).
 void HumanSideToTwo(Game& g);
 void OppSideToTwo(Game& g);

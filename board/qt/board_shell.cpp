@@ -12,6 +12,7 @@
 #include "board/qt/table_painter.h"
 #include "board/qt/table_view.h"
 #include "board/qt/text_fit.h"
+#include "board/qt/tip_pointer_box.h"
 
 namespace {
 // The message lines and the players' names: Label9_1 to Label9_6.
@@ -46,6 +47,7 @@ void ColourNameLabels(QWidget& view, const BoardLooks& looks) {
 // captions under the cards, so theirs are clear boxes too: a label widget would write its
 // caption across the cards.
 QWidget* MakeWidgetOverPaintedTable(const std::string& key, const ControlGeom& c, QWidget* table) {
+    if (IsTipPointer(key)) return new TipPointerBox(key == "imgTipUp", table);
     const bool holdFrame = key.rfind("Label3_", 0) == 0;
     switch (holdFrame ? ControlKind::Shape : c.Kind) {
         case ControlKind::Label: {

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "board/qt/text_fit.h"
+#include "board/qt/tip_pointer_box.h"
 
 namespace {
 
@@ -102,4 +103,5 @@ void ApplyLayout(const FormModel& model, QWidget* table, const TableWidgetFactor
             w->deleteLater();
         }
     }
+    KeepTipPointersInFront(*table);
 }

@@ -33,7 +33,13 @@ DrawInputs QtBoard::Inputs() const {
 }
 
 void QtBoard::Refresh() {
+    FollowSideBands();
     parts_.view.update();
+}
+
+void QtBoard::FollowSideBands() {
+    for (const auto& shape : parts_.layout.FollowSideStack(parts_.game))
+        parts_.view.UpdateArea(QRectF(shape.left, shape.top, shape.width, shape.height));
 }
 
 void QtBoard::ShowCard(PileRow row, int index, i16 cardId, int kind) {
@@ -47,6 +53,7 @@ void QtBoard::ShowCard(PileRow row, int index, i16 cardId, int kind) {
     BoxDamage damage(parts_.view, {&parts_.layout.Ctl(RowName(row), index), CoverOver(row, index)});
     ::ShowCard(canvas_, Inputs().Context(), row, index, cardId, kind);
     Uncover(row, index);
+    FollowSideBands();
 }
 
 void QtBoard::HideCard(PileRow row, int index) {
@@ -54,6 +61,7 @@ void QtBoard::HideCard(PileRow row, int index) {
     BoxDamage damage(parts_.view, {&parts_.layout.Ctl(RowName(row), index), CoverOver(row, index)});
     canvas_.SetVisible(row, index, false);
     Uncover(row, index);
+    FollowSideBands();
 }
 
 // The spare card over pile (row, index) once a slide left it there, which drawing the pile takes
@@ -83,7 +91,7 @@ void QtBoard::SetMessage(int index, const std::string& text) {
 // The information line grows down to hold a long text whole (a peer's broken line is told there
 // with its reason); a shorter text gives it back the height the layout gave it.
 void QtBoard::FitInfoLabel(ControlGeom& label) {
-    label.Height = parts_.layout.InfoLabelHeight();
+    label.Height = parts_.layout.InfoLineHeight();
     auto* widget = parts_.view.findChild<QLabel*>("Label9_1", Qt::FindDirectChildrenOnly);
     if (!widget) return;
     widget->setText(QString::fromStdString(label.Caption));
@@ -233,6 +241,8 @@ void QtBoard::MoveCardAnim(PileRow fromRow, int fromIdx, PileRow toRow, int toId
     const BoxPos target{RoundHalfEven(to.Left), RoundHalfEven(to.Top)};
     const bool moverTravels = fromRow == PileRow::Opp1 && fromIdx == 0;
     PrepareSlide(fromRow, fromIdx, moverTravels);
+    // A computer's side card leaves its pile as the slide starts.
+    FollowSideBands();
     Slide(from, SlideSteps(start, target, parts_.game.AnimationSpeed));
     if (!moverTravels && t.Ctl("Picture1", 0).Visible) covered_ = Box{fromRow, fromIdx};
     BoxDamage putBack(parts_.view, {&from});

@@ -107,6 +107,10 @@ class QtBoard : public BoardPort {
     // The information line's box for its text in the room the table leaves it now (a window
     // made lower, a layout that moved what lies under it).
     void FitInfoLine();
+    // The side piles' depth bands as the game's indexes say now, repainted where they changed.
+    // Every drawing of a pile or of the table follows them, so that no play, undo, restore or
+    // key that changes a side pile leaves a band behind it.
+    void FollowSideBands();
     // The picture file the avatar box shows ("" before the first), as the player sees it.
     const std::string& AvatarShown() const { return avatarShown_; }
 

@@ -320,8 +320,10 @@ void PaintTable(QPainter& p, const TableScene& s) {
     for (const Control* ctl : front) PaintCardBox(p, s, *ctl);
     for (const Control& ctl : s.form.Controls) {
         if (!ctl.second.Visible) continue;
-        // The panel and the tutorial's pointers stand above the cards.
-        if (ctl.first == "picPanel" || ctl.first == "imgTip" || ctl.first == "imgTipUp")
+        // The panel and the tutorial's pointers stand above the cards; where widgets stand for
+        // the labels, the pointers are widgets too, in front of them.
+        const bool pointer = ctl.first == "imgTip" || ctl.first == "imgTipUp";
+        if (ctl.first == "picPanel" || (pointer && s.drawTexts))
             PaintImage(p, s, ctl.first, ctl.second);
         if (s.drawTexts && ctl.second.Kind == ControlKind::CommandButton)
             PaintButton(p, ctl.second);

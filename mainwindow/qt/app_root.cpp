@@ -89,7 +89,11 @@ AppRoot::AppRoot(std::string appFolder) : appFolder_(std::move(appFolder)) {
     windows.layout = &board_->layout;
     windows.table = board_->view;
     windows.looks = &looks_;
-    windows.repaintTable = [this] { board_->view->update(); };
+    // The tutorial's pointers are widgets over the table: they go where the layout now has them.
+    windows.repaintTable = [this] {
+        board_->ApplyWidgets();
+        board_->view->update();
+    };
     windows.versionMajor = kVersionMajor;
     windows.versionMinor = kVersionMinor;
     windows.versionRevision = kVersionRevision;

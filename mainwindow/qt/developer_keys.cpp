@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "board/qt/board_shell.h"
 #include "mainwindow/dev_keys.h"
 #include "mainwindow/qt/frm_brivo.h"
 #include "mainwindow/qt/table_controls.h"
@@ -34,6 +35,8 @@ bool DeveloperKeys::Picture7_KeyDown(int keyCode, Qt::KeyboardModifiers shift) {
             SayOnTable(p_.board, p_.services.board, 1, p_.game.PeerVersion);
             return true;
     }
+    // Nothing else draws after the cut: the bands show the piles as they are now.
+    p_.board.board->FollowSideBands();
     if (p_.services.sounds) p_.services.sounds->Beep();
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "board/qt/board_shell.h"
 #include "board/qt/table_view.h"
+#include "board/qt/tip_pointer_box.h"
 #include "engine/ports/board_port.h"
 
 void SyncTableControl(BoardShell& board, const std::string& key) {
@@ -22,6 +23,7 @@ void SyncTableControl(BoardShell& board, const std::string& key) {
             w->setToolTip(QString::fromStdString(c.ToolTip));
             w->setVisible(c.Visible);
             if (c.Visible) w->raise();
+            KeepTipPointersInFront(*board.view);
         }
         board.view->update();
     }

@@ -98,6 +98,7 @@ TEST(DevKeys, SideDownToTwoKeepsBottomAndTopAndLosesNoCard) {
     EXPECT_EQ(g.UsedCount, 3);
     EXPECT_EQ(g.UsedPile[kId][1], 12);
     EXPECT_EQ(g.UsedPile[kId][3], 14);
+    EXPECT_EQ(g.HumanSideShape, 24);  // one shape left for the one card beneath the top
     HumanSideToTwo(g);
     EXPECT_EQ(g.UsedCount, 3);
 
@@ -106,6 +107,7 @@ TEST(DevKeys, SideDownToTwoKeepsBottomAndTopAndLosesNoCard) {
     OppSideToTwo(g);
     EXPECT_EQ(g.Opp[1].SideCount, 2);
     EXPECT_EQ(g.Opp[1].Side[kId][2], 3);
+    EXPECT_EQ(g.Opp[1].SideShape, 49);
     EXPECT_EQ(g.UsedPile[kId][4], 2);
 }
 

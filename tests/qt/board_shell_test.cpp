@@ -129,15 +129,17 @@ TEST(BoardShell, TheInformationLineGrowsToShowALongNoticeWhole) {
         auto* info = shell.view->findChild<QLabel*>("Label9_1");
         ASSERT_NE(info, nullptr);
         shell.board->SetMessage(1, notice);
-        // Under three centers the line is a center row wide: four lines, more than 50 pixels.
+        // Under three centers the line keeps the center row's width above the player's band,
+        // whose row leaves it 45 pixels: the notice is made smaller to show whole there.
         if (centers == 3) {
-            EXPECT_GT(info->height(), 50);
+            EXPECT_EQ(info->geometry(), QRect(6, 345, 260, 45));
         }
         EXPECT_GE(info->height(), info->heightForWidth(info->width())) << players << centers;
         shell.ApplyWidgets();  // laying the widgets out again keeps the grown line
         EXPECT_GE(info->height(), info->heightForWidth(info->width())) << players << centers;
         shell.board->SetMessage(1, "It's NOT your turn.");
-        EXPECT_EQ(shell.layout.Ctl("Label9", 1).Height, 50) << players << centers;
+        EXPECT_EQ(shell.layout.Ctl("Label9", 1).Height, centers == 3 ? 45 : 50)
+            << players << centers;
     }
 }
 

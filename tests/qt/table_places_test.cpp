@@ -13,6 +13,7 @@
 #include <ranges>
 #include <string>
 
+#include "board/qt/board_art.h"
 #include "board/qt/board_shell.h"
 #include "board/qt/card_pictures.h"
 #include "board/qt/table_view.h"
@@ -243,6 +244,72 @@ struct TableAt1024 : TableAt800 {
     ScreenOfSize wider{QSize(1024, 768)};
 };
 
+// Two players, three centers, 1024 x 768: the information line stands under the notice at 6,
+// 345, as wide as the center row, 260, and is drawn 45 high, to 2 above the player's row (392).
+// The player's side-pile band (from 392) lies under its foot, not beside it: taken at its designed
+// 50 pixels the line was cut to end 2 before the band, 192.25 wide, and a long end text wrapped
+// in that. A long text shows in the whole width, made smaller to fit its 45 pixels.
+TEST_F(TableAt1024, TheInformationLineKeepsItsWidthAboveThePlayersBand) {
+    const auto drawn = [&] {
+        QApplication::processEvents();
+        return root->Board()
+            .view->findChild<QWidget*>("Label9_1", Qt::FindDirectChildrenOnly)
+            ->geometry();
+    };
+    EXPECT_EQ(Box(Layout().Ctl("Label9", 1)), QRectF(6, 345, 260, 45));
+    EXPECT_EQ(drawn(), QRect(6, 345, 260, 45));
+    root->Board().board->SetMessage(
+        1,
+        "That was the last card, Brivo WON with a margin of  24 ! Were you SLEEPING?\nYou "
+        "had 24 cards left!");
+    EXPECT_EQ(drawn(), QRect(6, 345, 260, 45));
+    EXPECT_EQ(Layout().Ctl("Stack", 1).Top, 392);
+}
+
+// Help > Tutorial on an 800 x 600 screen, at the step that asks for the side card: the red
+// up-pointer under the side card stands on the player's name ("Tester", 6 under the card) and is
+// drawn in front of it, as in front of every label of the table it meets. The table painted its
+// pointers beneath the labels, which are widgets over it, and the name covered the pointer.
+struct TutorialAt800 : TableAt800 {
+    TutorialAt800() { modals.player = "Tester"; }
+};
+
+TEST_F(TutorialAt800, ThePointersStandInFrontOfTheTablesLabels) {
+    root->Menus().Commands().Run(menu::kHelp, 1);
+    QWidget* tutorial = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (tutorial = Shown("frmTutorial")) != nullptr; }));
+    auto* next = tutorial->findChild<QAbstractButton*>("cmdNextTip");
+    for (int step = 0; step < 30 && !Layout().Ctl("imgTipUp").Visible; ++step) {
+        ASSERT_TRUE(WaitFor([&] { return next->isEnabled(); })) << step;
+        next->click();
+        QApplication::processEvents();
+    }
+    QWidget& view = *root->Board().view;
+    auto* up = view.findChild<QWidget*>("imgTipUp", Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(up && up->isVisible());
+    auto* name = view.findChild<QLabel*>("Label9_3", Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(name && name->isVisible());
+    EXPECT_EQ(name->text(), "Tester");
+    EXPECT_TRUE(name->geometry().intersects(up->geometry()));
+    // As the window shows it, the pointer's every opaque pixel is its own.
+    const QImage shown = view.grab(up->geometry()).toImage();
+    const QImage pointer = TipPointer(true, 1.0);
+    ASSERT_EQ(shown.size(), pointer.size());
+    int covered = 0;
+    for (int y = 0; y < pointer.height(); ++y)
+        for (int x = 0; x < pointer.width(); ++x)
+            covered += pointer.pixelColor(x, y).alpha() == 255 &&
+                       shown.pixelColor(x, y).rgb() != pointer.pixelColor(x, y).rgb();
+    EXPECT_EQ(covered, 0);
+    // Siblings are drawn in the order of the parent's children: the last in front.
+    const QObjectList& order = view.children();
+    for (const QWidget* label : view.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->isVisible() && label->geometry().intersects(up->geometry())) {
+            EXPECT_GT(order.indexOf(up), order.indexOf(label)) << label->objectName().toStdString();
+        }
+    }
+}
+
 // Two players, four centers, 1024 x 768: the center picture from 210 (the block from 225), the
 // opponent's hold frame from 475, his name under his side pile at 174, 102 to 119. The notice
 // stood over the block's right column at 306, 120, in one line's room between the opponent's
@@ -404,8 +471,14 @@ TEST(TableAt800Start, TheCaptionsStandClearOfTheNoticeInALowerWindow) {
         run.root->Window().resize(run.root->Window().width(), height);
         QTest::qWait(20);
         ASSERT_EQ(table.height(), height);
-        EXPECT_EQ(shown("lblRules"), QRect(555, 191, 88, 13));
-        EXPECT_EQ(shown("lblLevel"), QRect(555, 204, 82, 13));
+        // Beside the empty notice line, and there still while a notice of two lines shows and
+        // once it has gone: the line counts with its whole box whether or not it holds a text.
+        for (const char* text : {"", "Opponent has\nbeen informed.", ""}) {
+            run.root->Board().board->SetMessage(0, text);
+            QApplication::processEvents();
+            EXPECT_EQ(shown("lblRules"), QRect(555, 191, 88, 13)) << text;
+            EXPECT_EQ(shown("lblLevel"), QRect(555, 204, 82, 13)) << text;
+        }
         for (const char* caption : {"lblRules", "lblLevel"})
             EXPECT_FALSE(shown(caption).intersects(notice)) << caption;
     }

@@ -922,7 +922,7 @@ void ChangeCenters(Program& p, WindowsFitModals& modals, int centers) {
 // between and maximised, with the rows down and up, before the first deal and on the player's
 // turn, with the game's lines at their longest. Each table is read as in the test above.
 TEST_P(WindowsFitOnScreen, EveryWindowSizeThePlayerMakes) {
-    Findings found, notRead;
+    Findings found;
     WindowsFitModals modals(found);
     AnswerSignIn(modals, "Ada");
     {
@@ -932,7 +932,7 @@ TEST_P(WindowsFitOnScreen, EveryWindowSizeThePlayerMakes) {
         const std::vector<QSize> sizes = WindowSizes(screen.size);
         Program p;
         ASSERT_TRUE(p.Start(folder));
-        CheckOpenWindows(p.root->Window(), "first start", notRead);
+        CheckOpenWindows(p.root->Window(), "first start", found);
         const struct { int players, centers; } tables[] = {{2, 3}, {2, 4}, {3, 4}, {4, 4}};
         for (const auto& t : tables) {
             // Three and four players are laid out for 800 pixels and up.
@@ -941,7 +941,7 @@ TEST_P(WindowsFitOnScreen, EveryWindowSizeThePlayerMakes) {
                                       " players " + std::to_string(t.centers) + " centers";
             modals.where = where;
             if (t.players != p.Layout().NumPlayers) {
-                ChangeOpponents(p, modals, t.players - 1, where, notRead, notRead);
+                ChangeOpponents(p, modals, t.players - 1, where, found, found);
                 ASSERT_TRUE(p.Start(folder));
             }
             if (t.centers != p.Layout().NumCenters) {
@@ -950,8 +950,7 @@ TEST_P(WindowsFitOnScreen, EveryWindowSizeThePlayerMakes) {
             }
             ASSERT_EQ(p.Layout().NumCenters, t.centers) << where;
             CheckWindowSizes(p, sizes, where + " before the deal", found);
-            Findings opponentsTurn;
-            DealToThePlayersTurn(p, modals, where, opponentsTurn, kFourPlayersSeed, false);
+            DealToThePlayersTurn(p, modals, where, found, kFourPlayersSeed, false);
             CheckWindowSizes(p, sizes, where + " on the player's turn", found);
             p.Close();
             ASSERT_TRUE(p.Start(folder));
