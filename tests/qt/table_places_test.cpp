@@ -256,7 +256,7 @@ TEST_F(TableAt1024, TheInformationLineKeepsItsWidthAboveThePlayersBand) {
             .view->findChild<QWidget*>("Label9_1", Qt::FindDirectChildrenOnly)
             ->geometry();
     };
-    EXPECT_EQ(Box(Layout().Ctl("Label9", 1)), QRectF(6, 345, 260, 45));
+    EXPECT_EQ(TablePlacesBox(Layout().Ctl("Label9", 1)), QRectF(6, 345, 260, 45));
     EXPECT_EQ(drawn(), QRect(6, 345, 260, 45));
     root->Board().board->SetMessage(
         1,
