@@ -52,9 +52,7 @@ no_warnings "$status" "$build_log" "the test build"
 rm -f "$build_log"
 stage "test build"
 
-# Two places a core: a test that keeps a core busy takes two, the tests between copies, which
-# mostly wait for the copies' pauses, take one (CMakeLists.txt).
-QT_QPA_PLATFORM=offscreen ctest --test-dir build/release --output-on-failure -j"$((2 * jobs))"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build/release --output-on-failure -j"$jobs"
 stage "tests"
 
 # The decoders under libFuzzer with the address and undefined-behaviour sanitizers (clang, which
@@ -100,5 +98,5 @@ cmake $(generator build/asan) -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DQUOR
   -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCHMARKS=OFF -DQUORVANE_WERROR=ON >/dev/null
 cmake --build build/asan -j"$jobs"
 stage "sanitizer build"
-ctest --test-dir build/asan --output-on-failure -j"$((2 * jobs))"
+ctest --test-dir build/asan --output-on-failure -j"$jobs"
 stage "sanitizer tests"
