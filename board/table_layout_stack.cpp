@@ -37,7 +37,11 @@ void TableLayout::ShowSideStack(const Game& g, bool Flag) {
 // An index from a bad side-pile size is held inside its group, so it never reaches into another
 // player's band.
 std::vector<BoxRect> TableLayout::FollowSideStack(const Game& g) {
-    const bool shown = sideBandsShown_ && g.CurSideShape != 99;  // 99: no deal yet
+    // 99 before the first deal; the fourth seat's index is 99 too once its pile is down to two
+    // cards, so only a table whose piles are all empty is taken for one not dealt yet.
+    bool noDeal = g.CurSideShape == 99 && g.HumanSideCount == 0 && g.CurSideCount == 0;
+    for (int k = 1; k < kMaxPlayers; ++k) noDeal = noDeal && g.Opp[k].SideCount == 0;
+    const bool shown = sideBandsShown_ && !noDeal;
     const int index[] = {g.HumanSideShape, OppSideShape(g, 1), OppSideShape(g, 2),
                          OppSideShape(g, 3)};
     std::vector<BoxRect> changed;

@@ -188,13 +188,17 @@ class Copies {
     }
     // Every copy's windows were read by its check as its game went on: a text drawn over
     // another or cut off in any state of the game fails the test that ran it. So does a copy
-    // whose flow did not come to rest whenever the copy did.
+    // whose flow did not come to rest whenever the copy did, or whose bands of card edges beside
+    // the side piles did not follow the piles then.
     ~Copies() {
         for (size_t i = 0; i < copies_.size(); ++i) {
             Kill(i);
             const fs::path home = root_ / ("m" + std::to_string(i));
             const std::string found = Overlaps(home);
             if (!found.empty()) ADD_FAILURE() << "copy " << i << " could not be read:\n" << found;
+            const std::string bands = ReadFile(home / "bands");
+            if (!bands.empty())
+                ADD_FAILURE() << "copy " << i << " drew bands off its piles:\n" << bands;
             const std::string unrest = Unrest(home);
             if (!unrest.empty()) ADD_FAILURE() << "copy " << i << " did not rest:\n" << unrest;
         }

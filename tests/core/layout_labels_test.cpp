@@ -403,3 +403,28 @@ TEST(RulesCaptions, TakeTheLeftEdgeOfANarrowTableThatGrows) {
     EXPECT_EQ(t.Ctl("ImgAvatar").Left, avatar.Left);
     EXPECT_EQ(t.Ctl("ImgAvatar").Top, avatar.Top);
 }
+
+// Four players on an 800-pixel screen with the rows moved up, in a window 500 or 510 high: no
+// place clear of the message lines holds the captions, so they take their designed boxes over
+// those lines, at the first place clear of the cards, pictures and names: the rules at 320, 191
+// (100 x 45, to 420, 236) and the level 46 under them, both over the notice line (333, 197,
+// 220 x 34) while it is empty. A notice coming or going would otherwise move them, to 295, 233.
+TEST(RulesCaptions, StayOverTheEmptyNoticeLineOfALowWindow) {
+    for (int height : {500, 510}) {
+        SCOPED_TRACE(height);
+        TableLayout t = FreshTable(4, 4, 1, kScreen800);
+        t.Ctl("Label9", 0).Caption = "";
+        t.Form().Width = 800;
+        t.Form().Height = height;
+        t.PlaceAvatars();
+        const ControlGeom& notice = t.Ctl("Label9", 0);
+        EXPECT_EQ(notice.Left, 333);
+        EXPECT_EQ(notice.Top, 197);
+        EXPECT_EQ(notice.Width, 220);
+        EXPECT_EQ(notice.Height, 34);
+        EXPECT_EQ(t.Ctl("lblRules").Left, 320);
+        EXPECT_EQ(t.Ctl("lblRules").Top, 191);
+        EXPECT_EQ(t.Ctl("lblLevel").Left, 320);
+        EXPECT_EQ(t.Ctl("lblLevel").Top, 237);
+    }
+}

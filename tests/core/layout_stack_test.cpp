@@ -59,6 +59,23 @@ TEST(DepthBandEdges, LastCardAndNoDealYet) {
     EXPECT_TRUE(VisibleShapes(t, 1, 50).empty());
 }
 
+// The fourth seat's pile of two cards, loaded as the working opponent, has the index 99 of a
+// table not dealt yet: every band still shows.
+TEST(DepthBandEdges, TheFourthSeatsTwoCardsAreADeal) {
+    TableLayout t = FreshTable(4, 4, 0, kScreen1024);
+    Game g = TableGame(4, 4);
+    g.HumanSideShape = 20;
+    g.Opp[1].SideShape = 45;
+    g.Opp[2].SideShape = 70;
+    g.WorkingOpp = 3;
+    g.CurSideShape = 99;
+    g.CurSideCount = 2;
+    g.HumanSideCount = 6;
+    t.ShowSideStack(g, true);
+    EXPECT_EQ(VisibleShapes(t, 1, 25), Range(21, 25));
+    EXPECT_EQ(VisibleShapes(t, 76, 100), Range(100, 100));
+}
+
 TEST(DepthBandEdges, ABadIndexStaysInsideItsGroup) {
     // A side-pile size of 30 from a damaged file: 25 - 30 and 50 - 30.
     TableLayout t = FreshTable(2, 3, 0, kScreen1024);

@@ -166,6 +166,13 @@ TEST_P(EveryCopyPlaysTheSameGame, ToTheSameEnd) {
         if (i == 0) first = wins;
         EXPECT_EQ(wins, first);
     }
+    // The remotes laid side cards on the host's table, whose bands the host saw follow the piles
+    // whenever it was at rest (as each copy did its own).
+    const std::string sideplays = ReadFile(homes[0] / "sideplays");
+    bool remotePlayed = false;
+    for (int seat = 2; seat <= t.players; ++seat)
+        remotePlayed = remotePlayed || Says(homes[0] / "sideplays", "seat " + std::to_string(seat));
+    EXPECT_TRUE(remotePlayed) << sideplays;
     ASSERT_EQ(first.size(), static_cast<size_t>(t.players));
     int winners = 0;
     for (const auto& [name, won] : first) winners += won;

@@ -117,6 +117,10 @@ void PlayTwoGames(const std::string& name, int players,
         const std::string boxes = ReadFile(homes[copy] / "boxes");
         EXPECT_EQ(boxes.find("cannot use"), std::string::npos) << boxes;
         ExpectDepthShapes(ReadFile(homes[copy] / "sidepiles"));
+        // The game given again goes on with side cards laid (the seed's deal lets some be),
+        // through which the copy saw its bands follow the piles whenever it was at rest.
+        const std::string sideplays = ReadFile(homes[copy] / "sideplays");
+        EXPECT_NE(sideplays.find("resumed seat "), std::string::npos) << sideplays;
     }
 }
 
@@ -137,6 +141,7 @@ void PrintTo(const GivenAgain& t, std::ostream* os) {
 // their new game the host sends the saved game from the same menu; the remotes take it with Deal
 // and the game goes on from the saved position.
 void SendSaved(MachineSetup& s) {
+    s.seed = 1;
     s.saveAt = 3;
     s.sendGame = 2;
     s.sendAt = 2;
@@ -145,8 +150,10 @@ void SendSaved(MachineSetup& s) {
 
 // The host restarts the running game from the Internet menu and answers its question; the
 // remotes take the game's start with Deal. Played by the same players from the same deal, the
-// game goes through the same positions again.
+// game goes through the same positions again. Both games given again deal from the seed 1, whose
+// games lay side cards after they are given again, a remote's among them.
 void Restart(MachineSetup& s) {
+    s.seed = 1;
     s.restartAt = 3;
     s.endAt = 4;
 }

@@ -25,43 +25,20 @@
 #include "mainwindow/qt/menu_controller.h"
 #include "platform/vb_strings.h"
 #include "tests/qt/dealt_program.h"
+#include "tests/support/side_bands.h"
 
 namespace {
 
-constexpr const char* kRows[] = {"Picture7", "Picture1", "Picture2", "Picture3"};
+using side_bands::kRows;
+using side_bands::SideCount;
 constexpr PileRow kPileRows[] = {PileRow::Human, PileRow::Opp1, PileRow::Opp2, PileRow::Opp3};
-
-i16 SideCount(const Game& g, int seat) {
-    if (seat == 0) return g.HumanSideCount;
-    return g.WorkingOpp == seat ? g.CurSideCount : g.Opp[seat].SideCount;
-}
 
 const PorC& SeatCards(const Game& g, int seat) {
     return seat == 0 ? g.HumanCards : OpponentCards(g, seat);
 }
 
-int EdgesDrawn(const TableLayout& t, int seat) {
-    int edges = 0;
-    for (int s = 25 * seat + 1; s <= 25 * (seat + 1); ++s)
-        edges += t.Form().IsLoaded("Stack", s) && t.Ctl("Stack", s).Visible;
-    return edges;
-}
-
-// The bands: a side pile of n cards shows n - 1 edges, at most 25, and an empty one none. A pile
-// the deal has not turned up yet shows none either.
 void CompareBands(AppRoot& root, const std::string& when, std::vector<std::string>& out) {
-    const Game& g = root.CurrentGame();
-    const TableLayout& t = root.Board().layout;
-    for (int seat = 0; seat < g.NumPlayers; ++seat) {
-        const int n = SideCount(g, seat);
-        const bool shown = t.Ctl(kRows[seat], kSideSlot).Visible;
-        if (!shown && n > 0) continue;
-        const int want = std::clamp(n - 1, 0, 25);
-        if (EdgesDrawn(t, seat) != want)
-            out.push_back(when + ": seat " + std::to_string(seat + 1) + " holds " +
-                          std::to_string(n) + " side cards, its band shows " +
-                          std::to_string(EdgesDrawn(t, seat)) + " edges");
-    }
+    side_bands::Compare(root.CurrentGame(), root.Board().layout, when, out);
 }
 
 // The card a box draws against the card the game has there.

@@ -32,6 +32,7 @@
 #include "net/net_avatars.h"
 #include "platform/file_util.h"
 #include "tests/support/position_digest.h"
+#include "tests/support/side_bands.h"
 
 namespace {
 
@@ -170,6 +171,7 @@ void AppMachine::Begin() {
 void AppMachine::Tick() {
     QTimer::singleShot(kTickMs, this, [this] { Tick(); });
     CheckRest();
+    WatchBands();
     Poll();
     if (started_) fit_.Look();
     if (s_.openAll && started_ && TendItem()) return;
@@ -226,6 +228,7 @@ void AppMachine::AtTurn(TurnMoment moment) {
             Note("positions", "resumed " + TurnStartText(G, remote));
             Note("sidepiles", "resumed" + SidePilesText(root_.tableLayout(), G));
             resumeShots_ = 3;
+            resumedGame_ = true;
             lastTurn_ = G.Pturn;
             return;
         case TurnMoment::GameOver:
@@ -235,6 +238,7 @@ void AppMachine::AtTurn(TurnMoment moment) {
             // A new game's turns are counted from its first, however it was dealt.
             turnEnds_ = 0;
             ++dealt_;
+            resumedGame_ = false;
             [[fallthrough]];
         case TurnMoment::Passed:
             if (G.Pturn >= 1 && G.Pturn <= G.NumPlayers) TurnBegun(TurnStartText(G, remote));
@@ -942,6 +946,30 @@ bool AppMachine::AwaitingReady() {
     if (awaitedReady_ != ownTurns_) Note("steps", "awaiting ready " + std::to_string(ownTurns_));
     awaitedReady_ = ownTurns_;
     return true;
+}
+
+// Each side card seen played in an Internet game goes to "<folder>/sideplays" as its seat by this
+// copy's numbers (1 its own player), after "resumed " in a game given again. Whenever nothing of
+// the program runs, the bands of card edges beside the side piles must follow the piles; each
+// that does not goes to "<folder>/bands".
+void AppMachine::WatchBands() {
+    const Game& G = g();
+    if (!started_ || G.NetConnected == 0 || G.NetConnected == 99 || G.Pturn == 0) {
+        sides_.clear();
+        return;
+    }
+    std::vector<int> sides;
+    for (int seat = 0; seat < G.NumPlayers; ++seat) sides.push_back(side_bands::SideCount(G, seat));
+    for (size_t seat = 0; seat < sides.size() && sides_.size() == sides.size(); ++seat)
+        if (sides[seat] == sides_[seat] - 1 && G.Pturn == static_cast<int>(seat) + 1)
+            Note("sideplays",
+                 (resumedGame_ ? "resumed seat " : "seat ") + std::to_string(seat + 1));
+    sides_ = sides;
+    if (QThread::currentThread()->loopLevel() != 1 || bandsNoted_.size() >= 20) return;
+    std::vector<std::string> found;
+    side_bands::Compare(G, root_.tableLayout(), "turn " + std::to_string(turnEnds_), found);
+    for (const std::string& f : found)
+        if (bandsNoted_.insert(f).second) Note("bands", f);
 }
 
 // Whenever nothing of the program runs (no handler, pause, wait or box's loop: the event loop

@@ -18,6 +18,7 @@
 #include <QObject>
 #include <QPointer>
 #include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,7 @@ class AppMachine : public QObject {
     bool AwaitingGo();
     bool AwaitingReady();
     void CheckRest();
+    void WatchBands();
     bool TendItem();
     void OpenNextItem();
     void ReleaseItem(const std::string& why, bool again);
@@ -167,4 +169,10 @@ class AppMachine : public QObject {
     qint64 queuedSince_ = 0;
     int queuedTicks_ = 0;
     bool queuedNoted_ = false;
+
+    // The side piles as the last tick saw them (empty out of an Internet game), whether the game
+    // on the table was given again, and the bands found not following their piles.
+    std::vector<int> sides_;
+    bool resumedGame_ = false;
+    std::set<std::string> bandsNoted_;
 };
