@@ -57,6 +57,10 @@ void OppSwap(Game& g, int opp, bool store, BoardPort* board) {
         g.WorkingOpp = 0;
         return;
     }
+    // A copy still loaded holds its seat's latest cards: a restore loads Opp1 on the player's
+    // turn, and the test key cuts its side pile there. Loaded over, the cut cards would be both
+    // in the used pile and back in the seat's side pile.
+    if (g.WorkingOpp >= 1 && g.WorkingOpp <= 3) StorePlay(g, g.StatsTable, g.Opp[g.WorkingOpp]);
     CopyPlay(r, g, g.StatsTable);
     g.WorkingOpp = opp;
     ShowSeatAvatar(g, r, board);

@@ -3,7 +3,8 @@
 #include "engine/game.h"
 #include "engine/ports/board_port.h"
 
-// store false: record Opp[opp] (1-3) into the working copy; true: the working copy back into it.
+// store false: record Opp[opp] (1-3) into the working copy, a copy still loaded first stored back
+// into its own record; true: the working copy back into Opp[opp].
 // Name, level, avatar, sounds and comments are never written back. When loading, `board` (if
 // given) shows the seat's avatar where several opponents share the avatar box. In an Internet
 // game CompLevel carries the host's socket of the player on turn instead of a level.

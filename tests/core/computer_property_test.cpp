@@ -33,6 +33,7 @@ class Dealer {
         for (int k = 1; k <= g_.NumCenters; ++k) DealCenter(k);
         DealHuman();
         for (int k = 1; k < g_.NumPlayers; ++k) DealOpponent(g_.Opp[k]);
+        g_.WorkingOpp = 0;  // the seats were dealt into their records, the working copy is empty
         g_.Pturn = static_cast<i16>(2 + R(g_.NumPlayers - 1));
         OppSwap(g_, g_.Pturn - 1, false);
         ShortenHand(static_cast<i16>(1 + R(5)));

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "board/qt/board_shell.h"
+#include "board/qt/table_view.h"
 #include "mainwindow/qt/app_root.h"
 #include "platform/qt/desktop.h"
 #include "tests/qt/qt_test_app.h"
@@ -100,6 +101,18 @@ struct DealtProgram : ::testing::Test {
     void Activate() {
         Main().activateWindow();
         ASSERT_TRUE(WaitFor([&] { return Main().isActiveWindow(); }, 2000));
+    }
+    QWidget& Table() { return *root->Board().view; }
+    // The middle of box `i` of the table's row `row` (a control array), in the table's pixels.
+    QPoint Middle(const char* row, int i) {
+        const ControlGeom& c = root->Board().layout.Ctl(row, i);
+        return QPoint(int(c.Left + c.Width / 2), int(c.Top + c.Height / 2));
+    }
+    // A card dragged with the mouse across the table.
+    void Drag(QPoint from, QPoint to) {
+        QTest::mousePress(&Table(), Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 4; ++i) QTest::mouseMove(&Table(), from + (to - from) * i / 4);
+        QTest::mouseRelease(&Table(), Qt::LeftButton, {}, to);
     }
     int Background() { return root->Board().board->Inputs().looks.BackgroundIndex; }
     int Backgrounds() { return root->Board().board->Inputs().looks.BackgroundCount; }

@@ -8,18 +8,12 @@
 
 #include "board/qt/board_shell.h"
 #include "board/qt/frm_hold.h"
-#include "board/qt/table_view.h"
 #include "engine/engine.h"
 #include "tests/qt/dealt_program.h"
 
 namespace {
 
 struct OwnPiles : DealtProgram {
-    QWidget& Table() { return *root->Board().view; }
-    QPoint Middle(const char* row, int i) {
-        const ControlGeom& c = root->Board().layout.Ctl(row, i);
-        return QPoint(int(c.Left + c.Width / 2), int(c.Top + c.Height / 2));
-    }
     // A right click on the middle of a box, as the platform hands it to what lies there.
     void RightPress(const char* row, int i) {
         const QPoint at = Table().mapTo(&Main(), Middle(row, i));
@@ -48,11 +42,6 @@ struct OwnPiles : DealtProgram {
         for (int s = kFirstHoldSlot; s <= kLastHoldSlot; ++s)
             if (g.HumanHoldCount[s - 6] < g.HumanHoldCount[hold - 6]) hold = s;
         Drag(Middle("Picture7", hand), Middle("Picture7", hold));
-    }
-    void Drag(QPoint from, QPoint to) {
-        QTest::mousePress(&Table(), Qt::LeftButton, {}, from);
-        for (int i = 1; i <= 4; ++i) QTest::mouseMove(&Table(), from + (to - from) * i / 4);
-        QTest::mouseRelease(&Table(), Qt::LeftButton, {}, to);
     }
     // The game on the table played to its end, the player's side pile cut to two cards by the
     // card row's test key (Shift+Ctrl+P) at each turn, so that the player mostly empties it
